@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "Object.h"
+#include "ProjectDescriptor.h"
+#include "Status.h"
+#include "Variant.h"
+#include "runtime/backend/Backend.h"
+
+namespace rt {
+
+// A form's instance. Loading builds its window and controls from its stored
+// description; unloading destroys them and leaves the instance, so the next
+// Show loads it anew with every property at its designed value.
+class Form final : public Object {
+public:
+    explicit Form(const ObjectRecord& record) : record_(record) {}
+
+    // Loads the form if it is not loaded and shows it. Only the modeless show
+    // with no owner is offered: both arguments must be left out.
+    Status Show(const Variant& modal = kMissing, const Variant& owner = kMissing);
+
+    bool isLoaded() const { return window_ != kNoWindow; }
+    const ObjectRecord& record() const { return record_; }
+    std::string_view objectName() const override { return record_.name; }
+
+private:
+    friend class Runtime;
+    ~Form() override;
+
+    const ObjectRecord& record_;
+    WindowId window_ = kNoWindow;
+    bool unloading_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <type_traits>
+
+#include "Form.h"
+#include "GlobalObject.h"
+#include "Guid.h"
+#include "Object.h"
+#include "ProjectDescriptor.h"
+#include "RuntimeError.h"
+#include "Status.h"
+
+// The operations that event handlers call.
+namespace rt {
+
+// Fills the empty slot with a new instance's reference, or raises a run-time error.
+void vbaNew2(const ObjectRecord& record, Form** slot);
+void vbaNew2(const CreationRecord& record, GlobalObject** slot);
+
+// Raises the run-time error for a failing status.
+[[noreturn]] void vbaHresultCheckObj(Status status, const Object& object, const Guid& interfaceId, Member member);
+
+// Sets the temporary to `object`, adding a reference (and giving back what it held),
+// and returns what it was passed.
+template <class T>
+T& vbaObjSetAddref(Object** temporary, T& object) {
+    static_assert(std::is_base_of_v<Object, T>);
+    object.addRef();
+    if (*temporary != nullptr) (*temporary)->release();
+    *temporary = &object;
+    return object;
+}
+
+// Empties the temporary, giving back its reference.
+void vbaFreeObj(Object** temporary) noexcept;
+
+// The fetch of a default instance: read the slot; if it is empty, create the
+// instance into it; read the slot again.
+template <class T, class Record>
+T& fetch(T*& slot, const Record& record) {
+    if (slot == nullptr) vbaNew2(record, &slot);
+    return *slot;
+}
+
+}  // namespace rt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Form.h"
+#include "OperationHook.h"
+#include "ProjectDescriptor.h"
+#include "RuntimeError.h"
+#include "Status.h"
+#include "runtime/backend/Backend.h"
+
+namespace rt {
+
+// One run of a project: the loaded forms, the delivery of events from the back
+// end to the handlers, the report of a run-time error and the end of the run.
+// There is one at a time, reached by current() on the one thread.
+class Runtime final : private BackendListener {
+public:
+    static constexpr std::string_view kReportTitle = "Lorvane1";
+    static constexpr int kExitAfterError = 1;
+
+    Runtime(const ProjectDescriptor& project, Backend& backend);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool exists();
+
+    // The start routine's body: creates the start-up form's default instance,
+    // loads and shows it, runs the message loop until no form is loaded, releases
+    // the default instances and returns the run's exit status.
+    int run();
+
+    // The start of a run without its message loop, for tests that drive the loop
+    // themselves: returns false when the start failed (already reported).
+    bool start();
+    // The end of a run: releases the instances in the table of default instances.
+    void finish();
+
+    Status show(Form& form);
+    Status unload(Form& form);
+
+    // Why the last failing operation failed, for the report of the error it becomes.
+    void setErrorDetail(std::string detail) { errorDetail_ = std::move(detail); }
+    std::string takeErrorDetail();
+
+    // Hands a run-time error that left a handler to the report and ends the run.
+    void raise(const RuntimeError& error);
+
+    const ProjectDescriptor& project() const { return project_; }
+    Backend& backend() { return backend_; }
+    const std::vector<Form*>& loadedForms() const { return loaded_; }
+    bool ending() const { return ending_; }
+    std::optional<int> exitStatus() const { return exitStatus_; }
+
+    void setHook(OperationHook* hook) { hook_ = hook; }
+    Status hookBefore(Operation operation, std::string_view objectName);
+    void hookAfter(Operation operation, std::string_view objectName, Status result);
+
+private:
+    void clicked(WindowId window, std::uint16_t controlIndex) override;
+    void closeRequested(WindowId window) override;
+    void sessionEnding() override;
+
+    Form* formOf(WindowId window) const;
+    Status load(Form& form);
+    void destroyWindow(Form& form);
+    // Calls a bound handler; a run-time error that leaves it is reported here.
+    void deliver(Form& form, const ControlEntry& control, std::size_t event, std::int16_t* cancel);
+    void end(int exitStatus);
+
+    const ProjectDescriptor& project_;
+    Backend& backend_;
+    std::vector<Form*> loaded_;  // in order of loading; the table's references keep them alive
+    std::string errorDetail_;
+    OperationHook* hook_ = nullptr;
+    bool ending_ = false;
+    std::optional<int> exitStatus_;
+};
+
+// The start routine: runs the project on the platform's back end and ends the process.
+[[noreturn]] void startRun(const ProjectDescriptor& project);
+
+}  // namespace rt
