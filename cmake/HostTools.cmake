@@ -9,14 +9,17 @@ if(CMAKE_CROSSCOMPILING)
         CMAKE_ARGS -DLORVANE_TOOLS_ONLY=ON -DCMAKE_BUILD_TYPE=Release -G Ninja
         BUILD_ALWAYS ON
         INSTALL_COMMAND ""
-        BUILD_BYPRODUCTS ${LORVANE_HOST_TOOLS_DIR}/tools/describe-forms)
+        BUILD_BYPRODUCTS
+            ${LORVANE_HOST_TOOLS_DIR}/tools/describe-forms/describe-forms
+            ${LORVANE_HOST_TOOLS_DIR}/tools/make-resources/make-resources)
 endif()
 
 # lorvane_host_tool(<var> <tool>): the command that runs <tool>, and what a custom
-# command that runs it depends on.
+# command that runs it depends on. A tool is the target <tool> of tools/<tool>,
+# written where that folder's targets go by default.
 function(lorvane_host_tool var tool)
     if(CMAKE_CROSSCOMPILING)
-        set(${var} ${LORVANE_HOST_TOOLS_DIR}/tools/${tool} PARENT_SCOPE)
+        set(${var} ${LORVANE_HOST_TOOLS_DIR}/tools/${tool}/${tool} PARENT_SCOPE)
         set(${var}_DEPENDS host_tools PARENT_SCOPE)
     else()
         set(${var} $<TARGET_FILE:${tool}> PARENT_SCOPE)

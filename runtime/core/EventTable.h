@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <variant>
 
 #include "Classes.h"
@@ -44,11 +45,16 @@ constexpr EventEntries<Class> noEvents() {
     return {};
 }
 
+namespace detail {
+template <ClassByte Class, class Handler, std::size_t... Positions>
+constexpr EventEntries<Class> bindAt(std::size_t position, Handler handler, std::index_sequence<Positions...>) {
+    return {{(Positions == position ? EventEntry(handler) : EventEntry())...}};
+}
+}  // namespace detail
+
 template <ClassByte Class, class Handler>
 constexpr EventEntries<Class> bindEvent(std::size_t position, Handler handler) {
-    EventEntries<Class> entries{};
-    entries[position] = handler;
-    return entries;
+    return detail::bindAt<Class>(position, handler, std::make_index_sequence<eventCount(Class)>());
 }
 
 }  // namespace rt

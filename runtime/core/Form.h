@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "Object.h"
@@ -32,6 +33,7 @@ private:
     const ObjectRecord& record_;
     WindowId window_ = kNoWindow;
     bool unloading_ = false;
+    std::size_t loads_ = 0;  // how many times it has been loaded in this run
 };
 
 }  // namespace rt

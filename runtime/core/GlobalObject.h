@@ -22,7 +22,8 @@ public:
     // destroys its window and controls. Unloading a form that is not loaded does nothing.
     Status Unload(Form& form);
 
-    std::string_view objectName() const override { return "Global"; }
+    static constexpr std::string_view kName = "Global";
+    std::string_view objectName() const override { return kName; }
 };
 
 }  // namespace rt

@@ -34,6 +34,10 @@ T& vbaObjSetAddref(Object** temporary, T& object) {
 // Empties the temporary, giving back its reference.
 void vbaFreeObj(Object** temporary) noexcept;
 
+// The error handler that every handler's frame names: hands a run-time error that
+// left a handler to the run, which reports it and ends.
+void vbaExceptHandler(const RuntimeError& error);
+
 // The fetch of a default instance: read the slot; if it is empty, create the
 // instance into it; read the slot again.
 template <class T, class Record>

@@ -67,6 +67,8 @@ private:
     void sessionEnding() override;
 
     Form* formOf(WindowId window) const;
+    Status showLoaded(Form& form);
+    Status unloadLoaded(Form& form);
     Status load(Form& form);
     void destroyWindow(Form& form);
     // Calls a bound handler; a run-time error that leaves it is reported here.
@@ -78,7 +80,9 @@ private:
     std::vector<Form*> loaded_;  // in order of loading; the table's references keep them alive
     std::string errorDetail_;
     OperationHook* hook_ = nullptr;
-    bool ending_ = false;
+    bool ending_ = false;         // the run is ending: no more events are delivered
+    bool sessionEnding_ = false;  // the session's end is unloading every form
+    bool reported_ = false;       // one run reports one run-time error
     std::optional<int> exitStatus_;
 };
 

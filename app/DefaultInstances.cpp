@@ -1,0 +1,7 @@
+#include "app/DefaultInstances.h"
+
+namespace app {
+
+constinit DefaultInstances defaultInstances;
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include "forms/ReturnToMain.h"
+
+#include "app/DefaultInstances.h"
+#include "app/Identities.h"
+#include "app/Project.h"
+#include "runtime/core/HandlerFrame.h"
+#include "runtime/core/Operations.h"
+
+namespace forms {
+
+rt::Status returnToMain(rt::Form& me) {
+    rt::HandlerFrame frame(me);                                                  // a reference on its own form
+    rt::Form& main = rt::fetch(app::defaultInstances.FGlavni, app::kFGlavniRecord);
+    const rt::Status status = main.Show(rt::kMissing, rt::kMissing);            // loaded anew, modeless, no owner
+    if (rt::failed(status)) rt::vbaHresultCheckObj(status, main, app::ids::kFGlavniInterface, rt::member::kShow);
+    return rt::status::kOk;  // the frame gives back the reference on its own form
+}
+
+}  // namespace forms

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/core/Form.h"
+#include "runtime/core/Status.h"
+
+namespace forms {
+
+// What the Unload handler of every secondary form does: show the main form again.
+// The unload that is under way is not looked at, and the cancel flag is left alone.
+rt::Status returnToMain(rt::Form& me);
+
+}  // namespace forms

@@ -1,0 +1,9 @@
+#include "forms/frm1.h"
+
+#include "forms/ReturnToMain.h"
+
+namespace forms::frm1 {
+
+rt::Status Form_Unload(rt::Form& me, std::int16_t& /*cancel*/) { return returnToMain(me); }
+
+}  // namespace forms::frm1

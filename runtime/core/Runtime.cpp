@@ -1,0 +1,280 @@
+#include "Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <new>
+#include <utility>
+
+#include "Operations.h"
+#include "runtime/builder/FormBuilder.h"
+#include "runtime/format/DescriptionReader.h"
+
+namespace rt {
+
+namespace {
+
+Runtime* theRuntime = nullptr;
+
+// A description must be the one the project names: its identity, its highest
+// control index, and each control listed under the same index, name and class.
+std::string mismatchWithProject(const ObjectRecord& record, const format::FormDescription& model) {
+    if (model.header.formId != *record.formId)
+        return "its form identity " + model.header.formId.toString() + " is not the project's " +
+               record.formId->toString();
+    if (model.header.highestControlIndex != record.highestControlIndex)
+        return "its highest control index " + std::to_string(model.header.highestControlIndex) +
+               " is not the project's " + std::to_string(record.highestControlIndex);
+    if (model.form.name != record.name)
+        return "it describes the form " + std::string(model.form.name);
+    for (const format::Record& control : model.controls) {
+        const ControlEntry* entry = record.control(control.index);
+        if (entry == nullptr || entry->name != control.name || entry->classByte != control.classByte)
+            return "its control " + std::string(control.name) + " (index " + std::to_string(control.index) +
+                   ") is not in the project's control list";
+    }
+    return {};
+}
+
+}  // namespace
+
+Runtime::Runtime(const ProjectDescriptor& project, Backend& backend) : project_(project), backend_(backend) {
+    assert(theRuntime == nullptr && "one run at a time");
+    theRuntime = this;
+    backend_.setListener(this);
+}
+
+Runtime::~Runtime() {
+    finish();
+    backend_.setListener(nullptr);
+    theRuntime = nullptr;
+}
+
+Runtime& Runtime::current() {
+    assert(theRuntime != nullptr);
+    return *theRuntime;
+}
+
+bool Runtime::exists() { return theRuntime != nullptr; }
+
+int Runtime::run() {
+    if (!start()) {
+        finish();
+        return exitStatus_.value_or(kExitAfterError);
+    }
+    const int loopStatus = backend_.runMessageLoop();
+    finish();
+    return exitStatus_.value_or(loopStatus);
+}
+
+bool Runtime::start() {
+    const ObjectRecord& startup = *project_.startupForm;
+    try {
+        Form& form = fetch(*startup.slot, startup);
+        const Status status = form.Show();
+        if (failed(status)) vbaHresultCheckObj(status, form, *startup.formId, member::kShow);
+    } catch (const RuntimeError& error) {
+        raise(error);
+        return false;
+    }
+    return true;
+}
+
+void Runtime::finish() {
+    // The instances still in the table are released, by position.
+    for (const ObjectRecord& record : project_.objects) {
+        Form* form = *record.slot;
+        if (form == nullptr) continue;
+        if (form->isLoaded()) destroyWindow(*form);
+        *record.slot = nullptr;
+        form->release();
+    }
+    if (GlobalObject* global = *project_.globalObject.slot) {
+        *project_.globalObject.slot = nullptr;
+        global->release();
+    }
+}
+
+std::string Runtime::takeErrorDetail() { return std::exchange(errorDetail_, {}); }
+
+Status Runtime::hookBefore(Operation operation, std::string_view objectName) {
+    if (hook_ == nullptr) return status::kOk;
+    const Status refused = hook_->before(operation, objectName);
+    if (failed(refused)) setErrorDetail("the operation was refused");
+    return refused;
+}
+
+void Runtime::hookAfter(Operation operation, std::string_view objectName, Status result) {
+    if (hook_ != nullptr) hook_->after(operation, objectName, result);
+}
+
+Status Runtime::show(Form& form) {
+    Status result = hookBefore(Operation::Show, form.objectName());
+    if (!failed(result)) result = showLoaded(form);
+    hookAfter(Operation::Show, form.objectName(), result);
+    return result;
+}
+
+Status Runtime::showLoaded(Form& form) {
+    if (ending_) {
+        setErrorDetail("the run is ending");
+        return status::kRunEnding;
+    }
+    if (!form.isLoaded()) {
+        const Status loaded = load(form);
+        if (failed(loaded)) return loaded;
+    }
+    const Status shown = backend_.showWindow(form.window_);
+    if (failed(shown)) setErrorDetail("the window system could not show the window");
+    return shown;
+}
+
+Status Runtime::load(Form& form) {
+    const ObjectRecord& record = form.record();
+    const auto model = format::readDescription(record.description);
+    if (!model) {
+        setErrorDetail(std::string(record.name) + ": " + model.error().message());
+        return status::kInvalidFormat;
+    }
+    if (std::string mismatch = mismatchWithProject(record, model.value()); !mismatch.empty()) {
+        setErrorDetail("the description of " + std::string(record.name) + " does not fit the project: " + mismatch);
+        return status::kInvalidFormat;
+    }
+    // Each bound event table's sink must answer for itself before events reach it.
+    for (const ControlEntry& control : record.controls) {
+        Object* sink = nullptr;
+        if (control.events == nullptr || failed(control.events->queryInterface(form, kIUnknown, &sink))) {
+            setErrorDetail(std::string(record.name) + ": the events of " + std::string(control.name) +
+                           " have no sink");
+            return status::kFail;
+        }
+        control.events->release(*sink);
+    }
+    WindowId window = kNoWindow;
+    std::string detail;
+    const Status built = builder::buildForm(model.value(), backend_, window, detail);
+    if (failed(built)) {
+        setErrorDetail(std::string(record.name) + ": " + detail);
+        return built;
+    }
+    form.window_ = window;
+    ++form.loads_;
+    loaded_.push_back(&form);
+    return status::kOk;
+}
+
+Status Runtime::unload(Form& form) {
+    Status result = hookBefore(Operation::Unload, form.objectName());
+    if (!failed(result)) result = unloadLoaded(form);
+    hookAfter(Operation::Unload, form.objectName(), result);
+    return result;
+}
+
+Status Runtime::unloadLoaded(Form& form) {
+    if (ending_) {
+        setErrorDetail("the run is ending");
+        return status::kRunEnding;
+    }
+    if (!form.isLoaded() || form.unloading_) return status::kOk;
+    form.unloading_ = true;
+    std::int16_t cancel = 0;
+    if (const ControlEntry* itself = form.record().control(kFormItselfIndex))
+        deliver(form, *itself, event::kFormUnload, &cancel);
+    form.unloading_ = false;
+    if (ending_) {
+        setErrorDetail("the run is ending");
+        return status::kRunEnding;
+    }
+    if (cancel != 0) return status::kOk;
+    destroyWindow(form);
+    if (loaded_.empty()) end(0);
+    return status::kOk;
+}
+
+void Runtime::destroyWindow(Form& form) {
+    const WindowId window = std::exchange(form.window_, kNoWindow);
+    std::erase(loaded_, &form);
+    backend_.destroyWindow(window);
+}
+
+void Runtime::deliver(Form& form, const ControlEntry& control, std::size_t event, std::int16_t* cancel) {
+    if (control.events == nullptr || event >= control.events->events.size()) return;
+    const EventEntry& entry = control.events->events[event];
+    if (std::holds_alternative<std::monostate>(entry)) return;
+    const ErrorHandler onError = project_.errorHandler ? project_.errorHandler : &vbaExceptHandler;
+    try {
+        std::int16_t unused = 0;
+        Status result = status::kOk;
+        if (const auto* handler = std::get_if<FormEventHandler>(&entry))
+            result = (*handler)(form);
+        else if (const auto* handler = std::get_if<CancelEventHandler>(&entry))
+            result = (*handler)(form, cancel != nullptr ? *cancel : unused);
+        if (failed(result))
+            throw RuntimeError(result, std::string(control.name), std::nullopt, Member{0, "event handler"},
+                               "a handler returned a failing status");
+    } catch (const RuntimeError& error) {
+        onError(error);
+    } catch (const std::bad_alloc&) {
+        onError(RuntimeError(status::kOutOfMemory, std::string(form.objectName()), std::nullopt,
+                             Member{0, "event handler"}, "out of memory"));
+    }
+}
+
+void Runtime::raise(const RuntimeError& error) {
+    if (reported_) return;
+    reported_ = true;
+    ending_ = true;  // nothing more reaches a handler while the report is up
+    std::fprintf(stderr, "%s: run-time error: %s\n", std::string(kReportTitle).c_str(), error.what());
+    std::fflush(stderr);
+    const std::string text = "Run-time error\n\n" + std::string(error.what());
+    backend_.showErrorReport(kReportTitle, text);
+    end(kExitAfterError);
+}
+
+void Runtime::end(int exitStatus) {
+    ending_ = true;
+    if (!exitStatus_) exitStatus_ = exitStatus;
+    while (!loaded_.empty()) destroyWindow(*loaded_.back());
+    backend_.quit(*exitStatus_);
+}
+
+Form* Runtime::formOf(WindowId window) const {
+    for (Form* form : loaded_)
+        if (form->window_ == window) return form;
+    return nullptr;
+}
+
+void Runtime::clicked(WindowId window, std::uint16_t controlIndex) {
+    if (ending_) return;
+    Form* form = formOf(window);
+    if (form == nullptr) return;
+    const ControlEntry* control = form->record().control(controlIndex);
+    if (control == nullptr || control->classByte != ClassByte::CommandButton) return;
+    deliver(*form, *control, event::kCommandButtonClick, nullptr);
+}
+
+void Runtime::closeRequested(WindowId window) {
+    if (ending_) return;
+    if (Form* form = formOf(window)) unload(*form);
+}
+
+void Runtime::sessionEnding() {
+    if (ending_ || sessionEnding_) return;
+    sessionEnding_ = true;
+    // Each loaded form is unloaded once, newest first, so that a form its handler
+    // loads again (the main form, shown by a secondary form's handler) is unloaded too.
+    std::vector<std::pair<Form*, std::size_t>> done;  // a form and how many loads it had had
+    const std::size_t bound = 2 * project_.objects.size();
+    for (std::size_t round = 0; round < bound && !ending_ && !loaded_.empty(); ++round) {
+        auto next = std::find_if(loaded_.rbegin(), loaded_.rend(), [&](Form* form) {
+            return std::find(done.begin(), done.end(), std::pair{form, form->loads_}) == done.end();
+        });
+        if (next == loaded_.rend()) break;
+        Form* form = *next;
+        done.emplace_back(form, form->loads_);
+        unload(*form);
+    }
+    if (!ending_) end(0);
+}
+
+}  // namespace rt

@@ -1,0 +1,26 @@
+#include "runtime/format/FormatText.h"
+
+namespace rt::format {
+
+std::string hexByte(std::uint8_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    return {'0', 'x', kDigits[value >> 4], kDigits[value & 0xf]};
+}
+
+std::string grouped(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+std::string_view className(ClassByte classByte) {
+    switch (classByte) {
+        case ClassByte::Label: return "Label";
+        case ClassByte::CommandButton: return "CommandButton";
+        case ClassByte::Form: return "Form";
+        case ClassByte::Image: return "Image";
+    }
+    return "an unknown class";
+}
+
+}  // namespace rt::format

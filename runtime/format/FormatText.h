@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Classes.h"
+
+// Small pieces of the texts that the reader and the writer put in their errors.
+namespace rt::format {
+
+std::string hexByte(std::uint8_t value);        // "0x05"
+std::string grouped(std::uint64_t value);       // "143,101"
+std::string_view className(ClassByte classByte);  // "Label"
+
+}  // namespace rt::format

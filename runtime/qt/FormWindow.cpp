@@ -1,0 +1,76 @@
+#include "runtime/qt/FormWindow.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QString>
+#include <QDebug>
+
+namespace rt::qt {
+
+FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
+    : placement_(spec.placement), onClose_(std::move(onClose)) {
+    const QString formName = QString::fromLatin1(spec.formName.data(), static_cast<qsizetype>(spec.formName.size()));
+    setWindowTitle(QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
+    setObjectName(formName);
+    setWindowRole(formName);
+    resize(spec.clientWidth, spec.clientHeight);
+}
+
+void FormWindow::addFocusable(QWidget* control, int tabPlace) { focusables_.emplace_back(tabPlace, control); }
+
+void FormWindow::showPlaced() {
+    orderTabChain();
+    if (placement_ == Placement::CentreScreen) {
+        create();  // a platform window that knows its frame, where the platform tells it before showing
+        centreOnScreen();
+    }
+    show();
+    if (placement_ == Placement::CentreScreen && frameMargins() != centredWithFrame_) centreOnScreen();
+    if (QWidget* first = firstFocusable()) first->setFocus(Qt::ActiveWindowFocusReason);
+    activateWindow();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (onClose_ && onClose_())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    qDebug() << "moveEvent" << frameGeometry() << geometry() << frameMargins() << isVisible();
+    if (centred_ && isVisible() && frameMargins() != centredWithFrame_) centreOnScreen();
+}
+
+// move() places the frame of a top-level window, so the frame is what is centred.
+void FormWindow::centreOnScreen() {
+    centredWithFrame_ = frameMargins();
+    centred_ = true;
+    const QRect available = screen()->availableGeometry();
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+    qDebug() << "centre" << available << frameGeometry() << geometry() << centredWithFrame_ << "->" << frame;
+}
+
+QMargins FormWindow::frameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void FormWindow::orderTabChain() {
+    std::stable_sort(focusables_.begin(), focusables_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusables_.size(); ++i)
+        QWidget::setTabOrder(focusables_[i - 1].second, focusables_[i].second);
+}
+
+QWidget* FormWindow::firstFocusable() const { return focusables_.empty() ? nullptr : focusables_.front().second; }
+
+}  // namespace rt::qt

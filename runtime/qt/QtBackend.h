@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointer>
+
+#include "runtime/backend/Backend.h"
+
+namespace rt::qt {
+
+class FormWindow;
+class SessionEndWatcher;
+
+// The back end on Qt 6 Widgets. Needs a QApplication, made before it and
+// destroyed after it.
+class QtBackend final : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    void setListener(BackendListener* listener) override { listener_ = listener; }
+    int logicalDpi() const override;
+
+    Status createWindow(const WindowSpec& spec, WindowId& window) override;
+    Status addLabel(WindowId window, const LabelSpec& spec) override;
+    Status addButton(WindowId window, const ButtonSpec& spec) override;
+    Status addImage(WindowId window, const ImageSpec& spec) override;
+
+    Status showWindow(WindowId window) override;
+    void destroyWindow(WindowId window) override;
+
+    int runMessageLoop() override;
+    void quit(int exitStatus) override;
+
+    void showErrorReport(std::string_view title, std::string_view text) override;
+
+    // The live window of an id, or nullptr; for tests and tools.
+    FormWindow* window(WindowId window) const;
+
+private:
+    bool closeRequested(WindowId window);
+    void clicked(WindowId window, std::uint16_t controlIndex);
+    void sessionEnding();
+
+    BackendListener* listener_ = nullptr;
+    std::map<WindowId, FormWindow*> windows_;
+    std::vector<QPointer<FormWindow>> destroyed_;  // hidden, waiting for their deferred deletion
+    WindowId lastWindow_ = kNoWindow;
+    bool loopRunning_ = false;
+    bool quitting_ = false;
+    std::optional<int> exitBeforeLoop_;  // quit came before the loop ran
+    std::unique_ptr<SessionEndWatcher> sessionEndWatcher_;
+};
+
+}  // namespace rt::qt

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (the Linux program under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the release build with the
+# benchmarks, the fuzz targets, and Lorvane1.exe for 32-bit Windows) and runs
+# every test. Exits non-zero when any build or test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash scripts/install-deps.sh build qt display windows wine fuzz bench
+
+echo "== Fuzzing the form description reader"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target fuzz_description_reader
+ctest --test-dir build/fuzz -L fuzz --output-on-failure
+
+echo "== Lorvane1.exe for 32-bit Windows"
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw
+
+echo "== Release build, benchmarks included (built, not run)"
+cmake --preset release >/dev/null
+cmake --build --preset release
+
+echo "== Every test, under the sanitizers"
+cmake --preset asan -DLORVANE_WINDOWS_EXE="$PWD/build/mingw/app/Lorvane1.exe" >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j "$jobs" --label-exclude fuzz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "RecordingBackend.h"
+#include "app/DefaultInstances.h"
+#include "app/Project.h"
+#include "runtime/core/Form.h"
+#include "runtime/core/GlobalObject.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/Runtime.h"
+
+// The real project on a back end that draws nothing; the test plays the user.
+class RunFixture : public ::testing::Test {
+public:
+    // Button indexes on the main form, as its description stores them.
+    static constexpr std::uint16_t kCommand4 = 1;  // opens frm2
+    static constexpr std::uint16_t kCommand3 = 2;  // opens frm3
+    static constexpr std::uint16_t kCommand1 = 3;  // opens frm1
+
+protected:
+    void SetUp() override {
+        ASSERT_EQ(rt::Object::liveCount(), 0u) << "an earlier test leaked objects";
+        runtime = std::make_unique<rt::Runtime>(app::kProject, backend);
+    }
+
+    void TearDown() override {
+        runtime.reset();
+        EXPECT_EQ(rt::Object::liveCount(), 0u);
+        const app::DefaultInstances& slots = app::defaultInstances;
+        EXPECT_TRUE(!slots.frmSlike && !slots.frm1 && !slots.frm2 && !slots.frm3 && !slots.FGlavni && !slots.global)
+            << "the end of the run empties the table";
+    }
+
+    rt::WindowId windowOf(const char* form) const { return backend.windowOf(form); }
+    void press(std::uint16_t button) { backend.click(windowOf("FGlavni"), button); }
+    void close(const char* form) { backend.close(windowOf(form)); }
+    std::size_t loadedCount() const { return runtime->loadedForms().size(); }
+
+    testing_support::RecordingBackend backend;
+    std::unique_ptr<rt::Runtime> runtime;
+};

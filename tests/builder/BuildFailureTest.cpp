@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "runtime/builder/FormBuilder.h"
+#include "runtime/format/FormatTables.h"
+#include "tests/builder/RecordingBackend.h"
+#include "tests/builder/TestRecords.h"
+
+namespace rt::builder::test {
+namespace {
+
+using namespace std::string_view_literals;
+
+format::FormDescription threeControls() {
+    return description(formRecord({{format::opcode::form::kCaption, "Form1"sv}}),
+                       {controlRecord(1, "Command1", ClassByte::CommandButton, {}),
+                        controlRecord(2, "Label1", ClassByte::Label, {}),
+                        controlRecord(3, "Image1", ClassByte::Image, {})});
+}
+
+struct FailingCall {
+    const char* call;
+    const char* named;  // what the detail names
+    std::vector<std::string> callsMade;
+};
+
+class BackendFailure : public testing::TestWithParam<FailingCall> {};
+
+TEST_P(BackendFailure, ReturnsItsStatusAndDestroysWhatWasBuilt) {
+    const auto model = threeControls();
+    RecordingBackend backend;
+    backend.failCall(GetParam().call, 1, status::kOutOfMemory);
+    WindowId window = 55;
+    std::string detail;
+    EXPECT_EQ(buildForm(model, backend, window, detail), status::kOutOfMemory);
+    EXPECT_EQ(window, kNoWindow);
+    EXPECT_EQ(backend.calls, GetParam().callsMade) << "stops at the failure, then rolls back";
+    EXPECT_NE(detail.find("frmTest"), std::string::npos) << detail;
+    EXPECT_NE(detail.find(GetParam().named), std::string::npos) << detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackendFailure,
+    testing::Values(FailingCall{"createWindow", "window", {"createWindow"}},
+                    FailingCall{"addButton", "Command1", {"createWindow", "addButton", "destroyWindow"}},
+                    FailingCall{"addLabel", "Label1", {"createWindow", "addButton", "addLabel", "destroyWindow"}},
+                    FailingCall{"addImage", "Image1",
+                                {"createWindow", "addButton", "addLabel", "addImage", "destroyWindow"}}),
+    [](const auto& info) { return std::string(info.param.call); });
+
+TEST(BuildFailure, RollbackDestroysTheWindowThatWasCreated) {
+    const auto model = threeControls();
+    RecordingBackend backend;
+    backend.failCall("addImage", 1, status::kInvalidFormat);
+    WindowId window = kNoWindow;
+    std::string detail;
+    buildForm(model, backend, window, detail);
+    ASSERT_EQ(backend.destroyed.size(), 1u);
+    EXPECT_EQ(backend.destroyed[0], 101u) << "the id that createWindow gave";
+}
+
+class ClassWithNoControl : public testing::TestWithParam<ClassByte> {};
+
+TEST_P(ClassWithNoControl, IsAFormatErrorThatNamesTheControl) {
+    const auto model = description(formRecord({}), {controlRecord(1, "Label1", ClassByte::Label, {}),
+                                                    controlRecord(2, "Mystery", GetParam(), {})});
+    RecordingBackend backend;
+    WindowId window = kNoWindow;
+    std::string detail;
+    EXPECT_EQ(buildForm(model, backend, window, detail), status::kInvalidFormat);
+    EXPECT_EQ(window, kNoWindow);
+    EXPECT_EQ(backend.destroyed.size(), 1u);
+    EXPECT_NE(detail.find("Mystery"), std::string::npos) << detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClassWithNoControl,
+                         testing::Values(ClassByte::Form, static_cast<ClassByte>(7), static_cast<ClassByte>(0)));
+
+}  // namespace
+}  // namespace rt::builder::test
