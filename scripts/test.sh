@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# Leaks inside the system libraries that Qt loads are not ours to mend.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 bash scripts/install-deps.sh build qt display windows wine fuzz bench
 
