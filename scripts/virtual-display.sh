@@ -6,6 +6,11 @@
 
 start_virtual_display() {
     local number
+    # Qt wants a private runtime folder; a bare root shell has none.
+    if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+        XDG_RUNTIME_DIR=$(mktemp -d)
+        export XDG_RUNTIME_DIR
+    fi
     for number in $(seq 90 140); do
         [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
         Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
