@@ -23,10 +23,10 @@ struct PixelRect {
 };
 
 struct FontSpec {
-    std::string_view family;          // one byte a character, plain ASCII
-    std::int32_t sizeTenThousandths;  // of a point: 240000 is 24 pt
-    std::int32_t weight;              // 400 regular, 700 bold
-    std::int32_t charset;             // Windows character set number
+    std::string_view family = {};     // one byte a character, plain ASCII
+    std::int32_t sizeTenThousandths = 0;  // of a point: 240000 is 24 pt
+    std::int32_t weight = 400;            // 400 regular, 700 bold
+    std::int32_t charset = 0;             // Windows character set number
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
@@ -39,24 +39,24 @@ enum class Placement {
 };
 
 struct WindowSpec {
-    std::string_view title;
+    std::string_view title = {};
     int clientWidth = 0;   // pixels: the inside of the window, without its frame
     int clientHeight = 0;
     Placement placement = Placement::SystemDefault;
-    std::string_view formName;  // not shown; lets tools tell windows apart (the X11 window role)
+    std::string_view formName = {};  // not shown; lets tools tell windows apart (the X11 window role)
     int iconGroup = 0;          // 0 none; otherwise the application icon group to show
 };
 
 struct LabelSpec {
     PixelRect rect;  // relative to the client area
-    std::string_view text;
+    std::string_view text = {};
     FontSpec font;
     int tabPlace = 0;
 };
 
 struct ButtonSpec {
     PixelRect rect;
-    std::string_view text;
+    std::string_view text = {};
     FontSpec font;
     int tabPlace = 0;
     std::uint16_t controlIndex = 0;  // handed back with every click

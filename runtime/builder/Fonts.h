@@ -15,7 +15,7 @@ inline constexpr std::uint8_t kUnderline = 0x04;
 inline constexpr std::uint8_t kStrikethrough = 0x08;
 }  // namespace fontstyle
 
-// The spec views the record's name, so it lives as long as the description's bytes.
+// The font's family views the record's name, so it lives as long as the description's bytes.
 FontSpec fontSpecOf(const format::FontRecord& record);
 
 }  // namespace rt::builder

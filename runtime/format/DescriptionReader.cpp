@@ -150,9 +150,9 @@ bool Reader::readEnd() {
     std::uint8_t code = 0;
     if (!read(cursor_, code, "end code", "description")) return false;
     if (code != kEndOfDescription) return fail(at, "end code " + hexByte(code) + " is not 04");
-    if (cursor_.remaining() != 0)
-        return fail(cursor_.offset(), grouped(cursor_.remaining()) + " bytes follow the end code 04 at offset " +
-                                          std::to_string(at));
+    if (const std::size_t extra = cursor_.remaining(); extra != 0)
+        return fail(cursor_.offset(), "the description goes on for " + grouped(extra) + (extra == 1 ? " byte" : " bytes") +
+                                          " after its end code 04 at offset " + std::to_string(at));
     return true;
 }
 

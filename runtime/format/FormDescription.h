@@ -38,7 +38,7 @@ struct Rect {
 struct FontRecord {
     std::uint8_t version = 1;
     std::uint16_t charset = 0;
-    std::uint8_t styleFlags = 0;  // bit 1 italic, bit 2 underline, bit 4 strike-through
+    std::uint8_t styleFlags = 0;  // 2 italic, 4 underline, 8 strike-through
     std::uint16_t weight = 400;
     std::uint32_t sizeTenThousandths = 0;
     std::string_view name;

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QMoveEvent>
+#include <QEvent>
 #include <QScreen>
 #include <QString>
-#include <QDebug>
 
 namespace rt::qt {
 
@@ -40,10 +39,21 @@ void FormWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void FormWindow::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    qDebug() << "moveEvent" << frameGeometry() << geometry() << frameMargins() << isVisible();
-    if (centred_ && isVisible() && frameMargins() != centredWithFrame_) centreOnScreen();
+// A window manager frames the window after it is shown, and may place the
+// client, not the frame, where it was asked; the first of these events that
+// sees the new frame centres the window again.
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            if (centred_ && isVisible() && frameMargins() != centredWithFrame_) centreOnScreen();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 // move() places the frame of a top-level window, so the frame is what is centred.
@@ -54,7 +64,6 @@ void FormWindow::centreOnScreen() {
     QRect frame(QPoint(), frameGeometry().size());
     frame.moveCenter(available.center());
     move(frame.topLeft());
-    qDebug() << "centre" << available << frameGeometry() << geometry() << centredWithFrame_ << "->" << frame;
 }
 
 QMargins FormWindow::frameMargins() const {

@@ -10,7 +10,7 @@
 #include "runtime/backend/Backend.h"
 
 class QCloseEvent;
-class QMoveEvent;
+class QEvent;
 
 namespace rt::qt {
 
@@ -27,13 +27,13 @@ public:
     // Controls that take the focus, visited by Tab in ascending tab place.
     void addFocusable(QWidget* control, int tabPlace);
 
-    // Places the window as its spec says, orders the tab chain, shows the
+    // Places the window as it was asked to be placed, orders the tab chain, shows the
     // window and focuses the focusable control with the lowest tab place.
     void showPlaced();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void centreOnScreen();

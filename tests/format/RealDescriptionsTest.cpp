@@ -182,7 +182,8 @@ TEST(RealDescriptions, Label2FontBytesCloseTheRecord) {
     for (const FormLayout& form : forms()) {
         if (form.name == "frmSlike") continue;
         SCOPED_TRACE(form.name);
-        const fmt::Record& label2 = control(read(form.bytes), "Label2");
+        const fmt::FormDescription d = read(form.bytes);
+        const fmt::Record& label2 = control(d, "Label2");
         EXPECT_TRUE(std::ranges::equal(recordBytes(form.bytes, label2).last(font.size()), font));
     }
 }
@@ -210,7 +211,8 @@ TEST(RealDescriptions, EveryFormCarriesTheSamePictureStream) {
     Bytes first;
     for (const FormLayout& form : forms()) {
         SCOPED_TRACE(form.name);
-        const fmt::Record& image = control(read(form.bytes), "Image1");
+        const fmt::FormDescription d = read(form.bytes);
+        const fmt::Record& image = control(d, "Image1");
         const fmt::Property* picture = image.find(op::image::kPicture);
         ASSERT_NE(picture, nullptr);
         const std::size_t streamAt = picture->offset + 1 + 4;

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "tests/qt/BuiltMainForm.h"
-#include "tests/qt/TestSpecs.h"
+#include "tests/qt/TestWindowParts.h"
 
 namespace rt::qt::test {
 namespace {

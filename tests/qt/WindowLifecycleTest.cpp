@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -8,7 +9,7 @@
 #include <QWindow>
 
 #include "tests/qt/BuiltMainForm.h"
-#include "tests/qt/TestSpecs.h"
+#include "tests/qt/TestWindowParts.h"
 
 namespace rt::qt::test {
 namespace {
@@ -96,17 +97,19 @@ TEST(WindowLifecycle, QuitBeforeTheLoopMakesTheLoopReturnAtOnce) {
     EXPECT_EQ(backend.runMessageLoop(), 3);
 }
 
-TEST(WindowLifecycle, LastWindowDestroyedDoesNotEndTheLoop) {
-    BuiltMainForm form;
-    form.showAndActivate();
-    bool stillRunning = false;
-    QTimer::singleShot(0, [&] { form.backend.destroyWindow(form.id); });
-    QTimer::singleShot(20, [&] {
-        stillRunning = true;
-        form.backend.quit(0);
+// Only quit ends the loop: not the closing of the last window, here an error report.
+TEST(WindowLifecycle, ClosingTheLastWindowDoesNotEndTheLoop) {
+    QtBackend backend;
+    QTimer dismisser;
+    QObject::connect(&dismisser, &QTimer::timeout, [] {
+        if (QWidget* report = QApplication::activeModalWidget()) report->close();
     });
-    EXPECT_EQ(form.backend.runMessageLoop(), 0);
-    EXPECT_TRUE(stillRunning);
+    dismisser.start(10);
+    QTimer::singleShot(0, [&] {
+        backend.showErrorReport("Lorvane1", "text");
+        QTimer::singleShot(50, [&] { backend.quit(4); });
+    });
+    EXPECT_EQ(backend.runMessageLoop(), 4);
 }
 
 TEST(WindowLifecycle, WindowIdsAreNotReused) {

@@ -41,7 +41,8 @@ std::string_view asText(const Bytes& bytes) { return {reinterpret_cast<const cha
 
 // "frm1" -> "kFrm1": the name of the embedded array.
 std::string symbolOf(std::string_view formName) {
-    std::string symbol = "k" + std::string(formName);
+    std::string symbol(1, 'k');
+    symbol += formName;
     symbol[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[1])));
     return symbol;
 }
