@@ -19,16 +19,12 @@ constexpr std::int32_t kButtonHeight = 495;
 
 fmt::Record makeButton(std::uint8_t index, std::string_view name, std::string_view caption, std::int32_t top,
                        std::uint16_t tabPlace) {
-    fmt::Record button;
-    button.index = index;
-    button.name = name;
-    button.classByte = rt::ClassByte::CommandButton;
-    button.properties = {
-        {op::button::kCaption, caption},
-        {op::button::kRect, Rect{kButtonLeft, top, kButtonWidth, kButtonHeight}},
-        {op::button::kTabPlace, tabPlace},
-    };
-    return button;
+    return makeRecord(index, name, rt::ClassByte::CommandButton,
+                      {
+                          {op::button::kCaption, caption},
+                          {op::button::kRect, Rect{kButtonLeft, top, kButtonWidth, kButtonHeight}},
+                          {op::button::kTabPlace, tabPlace},
+                      });
 }
 
 }  // namespace

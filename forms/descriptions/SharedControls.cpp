@@ -27,17 +27,17 @@ constexpr std::uint16_t kEastEuropeCharset = 238;
 constexpr std::uint16_t kBold = 700;
 constexpr std::uint32_t kTwentyFourPoints = 240000;  // in ten-thousandths of a point
 
-fmt::Record record(std::uint8_t index, std::string_view name, ClassByte classByte,
-                   std::vector<fmt::Property> properties) {
-    fmt::Record r;
-    r.index = index;
-    r.name = name;
-    r.classByte = classByte;
-    r.properties = std::move(properties);
-    return r;
-}
-
 }  // namespace
+
+fmt::Record makeRecord(std::uint8_t index, std::string_view name, ClassByte classByte,
+                       std::vector<fmt::Property> properties) {
+    fmt::Record record;
+    record.index = index;
+    record.name = name;
+    record.classByte = classByte;
+    record.properties = std::move(properties);
+    return record;
+}
 
 fmt::FormDescription makeDescription(const rt::Guid& formId, const rt::Guid& interfaceId, fmt::Record form,
                                      std::vector<fmt::Record> controls) {
@@ -53,7 +53,7 @@ fmt::FormDescription makeDescription(const rt::Guid& formId, const rt::Guid& int
 }
 
 fmt::Record makeFormRecord(std::string_view name, const Rect& clientArea, std::uint8_t startUpPosition) {
-    return record(0, name, ClassByte::Form,
+    return makeRecord(0, name, ClassByte::Form,
                   {
                       {op::form::kCaption, kFormCaption},
                       {op::form::kIconAndFlags, fmt::FixedBytes{kIconAndFlags}},
@@ -71,7 +71,7 @@ fmt::Record makeLabel2(std::uint8_t index) {
     font.weight = kBold;
     font.sizeTenThousandths = kTwentyFourPoints;
     font.name = "Arial";
-    return record(index, "Label2", ClassByte::Label,
+    return makeRecord(index, "Label2", ClassByte::Label,
                   {
                       {op::label::kCaption, std::string_view("Dobrodosli u nas genijalni program!")},
                       {op::label::kRect, Rect{120, 2520, 8895, 735}},
@@ -81,7 +81,7 @@ fmt::Record makeLabel2(std::uint8_t index) {
 }
 
 fmt::Record makeLabel1(std::uint8_t index) {
-    return record(
+    return makeRecord(
         index, "Label1", ClassByte::Label,
         {
             {op::label::kCaption,
@@ -93,16 +93,12 @@ fmt::Record makeLabel1(std::uint8_t index) {
 
 fmt::Record makeImage1(std::uint8_t index, std::span<const std::uint8_t> logoBitmapFile, std::int32_t left,
                        std::int32_t top) {
-    return record(index, "Image1", ClassByte::Image,
+    return makeRecord(index, "Image1", ClassByte::Image,
                   {
                       {op::image::kPicture, fmt::Picture{logoBitmapFile}},
                       {op::image::kRect, Rect{left, top, kLogoWidth, kLogoHeight}},
                   });
 }
-
-}  // namespace forms::descriptions
-
-namespace forms::descriptions {
 
 std::vector<fmt::Record> makeLabelsAndLogo(const LabelsAndLogoIndexes& indexes,
                                            std::span<const std::uint8_t> logoBitmapFile) {

@@ -23,6 +23,9 @@ inline constexpr Rect kMainClientArea = {kClientLeft, kClientTop, 9195, 9435};
 inline constexpr std::int32_t kLogoLeft = 120;
 inline constexpr std::int32_t kLogoTop = 0;
 
+rt::format::Record makeRecord(std::uint8_t index, std::string_view name, rt::ClassByte classByte,
+                              std::vector<rt::format::Property> properties);
+
 // A description from its form record and its controls in stored order; the header's highest
 // control index is the greatest index that a control holds.
 rt::format::FormDescription makeDescription(const rt::Guid& formId, const rt::Guid& interfaceId,

@@ -42,10 +42,32 @@ BitmapFault fault(std::size_t offset, std::string rule) { return {offset, std::m
 
 }  // namespace
 
+std::array<std::uint8_t, kBitmapPixelOffset> bitmapHeaders(std::uint32_t width, std::int32_t height) {
+    const auto imageSize = static_cast<std::uint32_t>(bitmapRowStride(width) * static_cast<std::uint64_t>(std::abs(std::int64_t{height})));
+    std::array<std::uint8_t, kBitmapPixelOffset> headers{};
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t value, std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes; ++i) headers[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put(kBitmapType[0], 1);
+    put(kBitmapType[1], 1);
+    put(kBitmapPixelOffset + imageSize, 4);
+    put(0, 4);  // both reserved fields
+    put(kBitmapPixelOffset, 4);
+    put(kBitmapInfoHeaderSize, 4);
+    put(width, 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(kBitmapPlanes, 2);
+    put(kBitmapBitsPerPixel, 2);
+    put(kBitmapCompressionNone, 4);
+    put(imageSize, 4);
+    return headers;  // resolutions, colours used and important colours stay 0
+}
+
 std::optional<BitmapFault> checkBitmapFile(std::span<const std::uint8_t> file) {
     if (file.size() < kBitmapPixelOffset)
-        return fault(0, "bitmap file of " + grouped(file.size()) + " bytes is shorter than its two headers (" +
-                            grouped(kBitmapPixelOffset) + " bytes)");
+        return fault(0, "bitmap file of " + byteCount(file.size()) + " is shorter than its two headers (" +
+                            byteCount(kBitmapPixelOffset) + ")");
     ByteCursor cursor(file);
     const Headers h = readHeaders(cursor);
     if (!std::ranges::equal(h.type, kBitmapType)) return fault(0, "bitmap type is not \"BM\"");
@@ -72,7 +94,7 @@ std::optional<BitmapFault> checkBitmapFile(std::span<const std::uint8_t> file) {
         return fault(34, "bitmap image size " + grouped(h.imageSize) + " is not rows x stride (" + grouped(expected) + ")");
     if (h.imageSize > file.size() - kBitmapPixelOffset)
         return fault(34, "bitmap image size " + grouped(h.imageSize) + " runs past the end of the file (" +
-                             grouped(file.size()) + " bytes)");
+                             byteCount(file.size()) + ")");
     return std::nullopt;
 }
 

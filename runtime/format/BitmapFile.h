@@ -22,6 +22,10 @@ inline constexpr std::uint32_t kBitmapCompressionNone = 0;
 // Bytes of one pixel row: three a pixel, padded up to a multiple of four.
 constexpr std::uint64_t bitmapRowStride(std::uint32_t width) { return (std::uint64_t{width} * 3 + 3) / 4 * 4; }
 
+// Both headers of a width x height bitmap (bottom-up when height > 0), sizes filled in;
+// the pixel rows, stride bytes each, follow them in the file.
+std::array<std::uint8_t, kBitmapPixelOffset> bitmapHeaders(std::uint32_t width, std::int32_t height);
+
 struct BitmapFault {
     std::size_t offset = 0;  // in the bitmap file
     std::string rule;

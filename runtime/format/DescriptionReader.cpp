@@ -8,17 +8,13 @@
 #include "runtime/format/ByteCursor.h"
 #include "runtime/format/FormatTables.h"
 #include "runtime/format/FormatText.h"
+#include "runtime/format/RecordLayout.h"
 
 namespace rt::format {
 
 std::string ReadError::message() const { return record + " at offset " + std::to_string(offset) + ": " + rule; }
 
 namespace {
-
-constexpr std::size_t kRecordSizeField = 4;
-constexpr std::size_t kFontFixedPart = 11;  // the font record up to its name
-constexpr std::uint8_t kFontVersion = 1;
-constexpr std::uint32_t kPictureStreamHeader = 8;  // the stream's magic and its file length
 
 std::string_view asText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -41,7 +37,7 @@ private:
     }
 
     bool tooShort(const ByteCursor& c, std::size_t needed, std::string_view what, std::string_view scope) {
-        return fail(c.offset(), std::string(what) + " needs " + grouped(needed) + " bytes, only " +
+        return fail(c.offset(), std::string(what) + " needs " + byteCount(needed) + ", only " +
                                     grouped(c.remaining()) + " remain in the " + std::string(scope));
     }
 
@@ -151,7 +147,7 @@ bool Reader::readEnd() {
     if (!read(cursor_, code, "end code", "description")) return false;
     if (code != kEndOfDescription) return fail(at, "end code " + hexByte(code) + " is not 04");
     if (const std::size_t extra = cursor_.remaining(); extra != 0)
-        return fail(cursor_.offset(), "the description goes on for " + grouped(extra) + (extra == 1 ? " byte" : " bytes") +
+        return fail(cursor_.offset(), "the description goes on for " + byteCount(extra) +
                                           " after its end code 04 at offset " + std::to_string(at));
     return true;
 }
@@ -159,14 +155,13 @@ bool Reader::readEnd() {
 bool Reader::readRecord(Record& record, std::string_view kind) {
     record.offset = cursor_.offset();
     if (!read(cursor_, record.size, "record size", "description")) return false;
-    // The least record: the size field, the index, an empty name, the class byte and the closing byte.
-    constexpr std::size_t kLeast = kRecordSizeField + 1 + 3 + 1 + 1;
-    if (record.size < kLeast)
-        return fail(record.offset, "record size " + grouped(record.size) + " is below the least record size (10 bytes)");
-    auto body = cursor_.window(record.size - kRecordSizeField);
+    if (record.size < kLeastRecordSize)
+        return fail(record.offset, "record size " + grouped(record.size) + " is below the least record size (" +
+                                       byteCount(kLeastRecordSize) + ")");
+    auto body = cursor_.window(record.size - kRecordSizeFieldSize);
     if (!body)
         return fail(record.offset, "record size " + grouped(record.size) + " runs past the end (" +
-                                       grouped(input_.size()) + " bytes)");
+                                       byteCount(input_.size()) + ")");
 
     const std::size_t indexAt = body->offset();
     std::uint8_t classByte = 0;
@@ -250,7 +245,7 @@ bool Reader::readText(ByteCursor& body, std::string_view& out, std::string_view 
     if (!read(body, length, std::string(what) + " length")) return false;
     if (std::size_t{length} + 1 > body.remaining()) {
         return fail(at, std::string(what) + " length " + grouped(length) + " runs past the end of the record (" +
-                            grouped(body.remaining()) + " bytes remain)");
+                            byteCount(body.remaining()) + " left)");
     }
     out = asText(*body.bytes(length));
     const std::size_t zeroAt = body.offset();
@@ -269,7 +264,7 @@ bool Reader::readRect(ByteCursor& body, Rect& out, std::string_view what) {
 
 bool Reader::readFont(ByteCursor& body, FontRecord& out) {
     const std::size_t at = body.offset();
-    if (body.remaining() < kFontFixedPart) return tooShort(body, kFontFixedPart, "font record", "record");
+    if (body.remaining() < kFontFixedSize) return tooShort(body, kFontFixedSize, "font record", "record");
     out.version = *body.read<std::uint8_t>();
     if (out.version != kFontVersion) return fail(at, "font record version " + std::to_string(out.version) + " is not 1");
     out.charset = *body.read<std::uint16_t>();
@@ -281,7 +276,7 @@ bool Reader::readFont(ByteCursor& body, FontRecord& out) {
     const auto name = body.bytes(length);
     if (!name)
         return fail(nameAt, "font name length " + std::to_string(length) + " runs past the end of the record (" +
-                                grouped(body.remaining()) + " bytes remain)");
+                                byteCount(body.remaining()) + " left)");
     out.name = asText(*name);
     return true;
 }
@@ -293,7 +288,7 @@ bool Reader::readPicture(ByteCursor& body, Picture& out) {
     auto stream = body.window(streamLength);
     if (!stream)
         return fail(at, "picture stream length " + grouped(streamLength) + " runs past the end of the record (" +
-                            grouped(body.remaining()) + " bytes remain)");
+                            byteCount(body.remaining()) + " left)");
 
     std::span<const std::uint8_t> magic;
     if (!take(*stream, kPictureStreamMagic.size(), magic, "picture stream magic", "picture stream")) return false;
@@ -301,7 +296,7 @@ bool Reader::readPicture(ByteCursor& body, Picture& out) {
         return fail(at + 4, "picture stream magic is not 6c 74 00 00 (\"lt\", 0, 0)");
     std::uint32_t fileLength = 0;
     if (!read(*stream, fileLength, "picture file length", "picture stream")) return false;
-    if (fileLength != streamLength - kPictureStreamHeader)
+    if (fileLength != streamLength - kPictureStreamHeaderSize)
         return fail(at + 8, "picture file length " + grouped(fileLength) + " is not the stream length " +
                                 grouped(streamLength) + " less 8");
 

@@ -6,12 +6,11 @@
 
 #include "runtime/format/FormatTables.h"
 #include "runtime/format/FormatText.h"
+#include "runtime/format/RecordLayout.h"
 
 namespace rt::format {
 
 namespace {
-
-constexpr std::uint32_t kPictureStreamHeader = 8;  // the stream's magic and its file length
 
 // Appends little-endian fields; `patch` fills in a size once it is known.
 class ByteSink {
@@ -72,7 +71,7 @@ void putFont(ByteSink& out, const Record& record, const FontRecord& font) {
 
 void putPicture(ByteSink& out, const Record& record, const Picture& picture) {
     const std::uint32_t fileLength = size32(record, picture.bitmapFile.size(), "picture file");
-    out.put(size32(record, std::size_t{fileLength} + kPictureStreamHeader, "picture stream"));
+    out.put(size32(record, std::size_t{fileLength} + kPictureStreamHeaderSize, "picture stream"));
     out.put(std::span(kPictureStreamMagic));
     out.put(fileLength);
     out.put(picture.bitmapFile);

@@ -17,6 +17,8 @@ std::string grouped(std::uint64_t value) {
     return text;
 }
 
+std::string byteCount(std::uint64_t count) { return grouped(count) + (count == 1 ? " byte" : " bytes"); }
+
 std::string_view className(ClassByte classByte) {
     switch (classByte) {
         case ClassByte::Label: return "Label";

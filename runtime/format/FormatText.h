@@ -11,6 +11,7 @@ namespace rt::format {
 
 std::string hexByte(std::uint8_t value);        // "0x05"
 std::string grouped(std::uint64_t value);       // "143,101"
+std::string byteCount(std::uint64_t count);     // "1 byte", "143,101 bytes"
 std::string_view className(ClassByte classByte);  // "Label"
 
 }  // namespace rt::format

@@ -34,6 +34,15 @@ inline constexpr MainButton kOpensFrm2{"Uradi nesto (Form2)", "frm2"};  // Comma
 inline constexpr MainButton kOpensFrm3{"Uradi nesto(Form3)", "frm3"};   // Command3
 inline constexpr MainButton kMainButtons[] = {kOpensFrm1, kOpensFrm2, kOpensFrm3};
 
+inline const char* nameOf(rt::Operation operation) {
+    switch (operation) {
+        case rt::Operation::Create: return "create";
+        case rt::Operation::Show: return "show";
+        case rt::Operation::Unload: return "unload";
+    }
+    return "?";
+}
+
 // Watches every Create, Show and Unload of the run; onBefore may refuse one.
 class WatchHook final : public rt::OperationHook {
 public:

@@ -186,7 +186,7 @@ const Broken kBroken[] = {
     // The picture stream.
     {"picture stream length past the record",
      [](Bytes& b, const Valid& v) { setU32(b, v.picture() + 1, 97); return v.picture() + 1; },
-     "control record 4 (Picture)", "picture stream length 97 runs past the end of the record (96 bytes remain)"},
+     "control record 4 (Picture)", "picture stream length 97 runs past the end of the record (96 bytes left)"},
     {"picture stream shorter than its file",
      [](Bytes& b, const Valid& v) { setU32(b, v.picture() + 1, u32At(b, v.picture() + 1) - 1); return v.picture() + 9; },
      "control record 4 (Picture)", "picture file length 78 is not the stream length 85 less 8"},

@@ -16,10 +16,6 @@ using rt::ClassByte;
 
 namespace {
 
-void put(Bytes& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 fmt::Record record(std::uint8_t index, std::string_view name, ClassByte classByte,
                    std::vector<fmt::Property> properties) {
     fmt::Record r;
@@ -35,22 +31,12 @@ constexpr std::uint8_t kFixed[fmt::kFixedBytesSize] = {1, 2, 3, 4, 5, 6, 7, 8, 9
 }  // namespace
 
 Bytes makeBitmapFile(std::int32_t width, std::int32_t height) {
-    const auto stride = static_cast<std::uint32_t>(fmt::bitmapRowStride(static_cast<std::uint32_t>(width)));
-    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height < 0 ? -height : height);
-    Bytes file = {'B', 'M'};
-    put(file, fmt::kBitmapPixelOffset + imageSize, 4);
-    put(file, 0, 4);
-    put(file, fmt::kBitmapPixelOffset, 4);
-    put(file, fmt::kBitmapInfoHeaderSize, 4);
-    put(file, static_cast<std::uint32_t>(width), 4);
-    put(file, static_cast<std::uint32_t>(height), 4);
-    put(file, 1, 2);
-    put(file, 24, 2);
-    put(file, 0, 4);
-    put(file, imageSize, 4);
-    put(file, 0, 16);
-    const auto rowBytes = 3 * static_cast<std::uint32_t>(width);
-    for (std::uint32_t i = 0; i < imageSize; ++i) file.push_back(i % stride < rowBytes ? static_cast<std::uint8_t>(i * 7) : 0);
+    const auto headers = fmt::bitmapHeaders(static_cast<std::uint32_t>(width), height);
+    Bytes file(headers.begin(), headers.end());
+    const auto stride = fmt::bitmapRowStride(static_cast<std::uint32_t>(width));
+    for (std::int32_t row = 0; row < (height < 0 ? -height : height); ++row)
+        for (std::uint64_t i = 0; i < stride; ++i)
+            file.push_back(i < 3u * static_cast<std::uint32_t>(width) ? static_cast<std::uint8_t>(row * 31 + i * 7) : 0);
     return file;
 }
 

@@ -90,6 +90,10 @@ def exe():
 
 
 class HeaderTest(unittest.TestCase):
+    def test_the_build_names_the_file_lorvane1_exe(self):
+        self.assertEqual(os.path.basename(EXE), 'Lorvane1.exe')
+        self.assertFalse(os.path.islink(EXE), 'Lorvane1.exe is a link to another name')
+
     def test_is_a_32_bit_x86_program_of_the_graphical_subsystem(self):
         header = exe().pe.FILE_HEADER
         optional = exe().pe.OPTIONAL_HEADER

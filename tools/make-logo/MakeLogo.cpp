@@ -48,32 +48,18 @@ Canvas drawLogo() {
     return canvas;
 }
 
-void putLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 // The bitmap file: both headers, then the rows from the bottom up, blue, green, red, padded to four bytes.
 std::vector<std::uint8_t> bitmapFile(const Canvas& canvas) {
-    const auto stride = static_cast<std::uint32_t>(fmt::bitmapRowStride(static_cast<std::uint32_t>(canvas.width())));
-    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(canvas.height());
-    std::vector<std::uint8_t> out(fmt::kBitmapType.begin(), fmt::kBitmapType.end());
-    putLE(out, fmt::kBitmapPixelOffset + imageSize, 4);
-    putLE(out, 0, 4);  // both reserved fields
-    putLE(out, fmt::kBitmapPixelOffset, 4);
-    putLE(out, fmt::kBitmapInfoHeaderSize, 4);
-    putLE(out, static_cast<std::uint32_t>(canvas.width()), 4);
-    putLE(out, static_cast<std::uint32_t>(canvas.height()), 4);  // positive: bottom row first
-    putLE(out, fmt::kBitmapPlanes, 2);
-    putLE(out, fmt::kBitmapBitsPerPixel, 2);
-    putLE(out, fmt::kBitmapCompressionNone, 4);
-    putLE(out, imageSize, 4);
-    for (int i = 0; i < 4; ++i) putLE(out, 0, 4);  // resolutions, colours used, important colours
+    const auto width = static_cast<std::uint32_t>(canvas.width());
+    const auto headers = fmt::bitmapHeaders(width, canvas.height());  // positive height: bottom row first
+    const auto padding = static_cast<std::size_t>(fmt::bitmapRowStride(width) - 3 * width);
+    std::vector<std::uint8_t> out(headers.begin(), headers.end());
     for (int y = canvas.height() - 1; y >= 0; --y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const Rgb p = canvas.at(x, y);
             out.insert(out.end(), {p.b, p.g, p.r});
         }
-        out.resize(out.size() + (stride - 3 * static_cast<std::uint32_t>(canvas.width())), 0);
+        out.resize(out.size() + padding, 0);
     }
     return out;
 }

@@ -1,0 +1,382 @@
+"""A private X session for end-to-end tests of Lorvane1.
+
+XSession starts its own Xvfb (on a display number that Xvfb picks itself) and
+openbox on it, starts the real program there, and drives it only through the
+X server: xdotool for the mouse and the keyboard, wmctrl to close, move and
+activate windows as a window manager's user would, xprop and xwininfo to look
+at windows, import to read the screen.
+
+Every process the session starts is stopped by the PID it was started with,
+when the session ends and also when the test process itself dies.
+"""
+
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+FORM_TITLE = "Form1"
+SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
+
+# Long enough for a sanitizer build on a busy machine; a wait ends as soon as
+# what it waits for is there.
+WAIT_SECONDS = 20.0
+POLL_SECONDS = 0.05
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent(sig):
+    """preexec_fn: the child gets `sig` when the test process goes away."""
+    libc = ctypes.CDLL(None, use_errno=True)
+
+    def arm():
+        libc.prctl(_PR_SET_PDEATHSIG, sig)
+
+    return arm
+
+
+def wait_until(probe, what, timeout=WAIT_SECONDS):
+    """Polls probe() until it returns something true and returns that.
+
+    On timeout raises AssertionError naming `what` and the last value seen,
+    so a failing test says what it was waiting for.
+    """
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        last = probe()
+        if last:
+            return last
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}; last seen: {last!r}")
+        time.sleep(POLL_SECONDS)
+
+
+class Program:
+    """The program under test, started by an XSession."""
+
+    def __init__(self, popen, log_path):
+        self.popen = popen
+        self.pid = popen.pid
+        self.log_path = log_path
+
+    def running(self):
+        return self.popen.poll() is None
+
+    def wait(self, timeout=WAIT_SECONDS):
+        """Waits for the process to end and returns its exit status."""
+        try:
+            return self.popen.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"Lorvane1 (pid {self.pid}) still running after {timeout:.0f} s") from None
+
+    def signal(self, sig):
+        if self.running():
+            os.kill(self.pid, sig)
+
+    def output(self):
+        """What the program wrote on stdout and stderr (sanitizer reports land here)."""
+        try:
+            with open(self.log_path, errors="replace") as log:
+                return log.read()
+        except OSError:
+            return ""
+
+    def stop(self):
+        """Ends the process if a test left it running."""
+        if self.running():
+            self.popen.kill()
+        try:
+            self.popen.wait(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            pass
+
+
+class XSession:
+    """Xvfb plus openbox, private to one test class; use as a context manager."""
+
+    def __init__(self):
+        self._processes = []
+        self._tmp = None
+        self.display = None
+        self.env = None
+
+    # ---- the session itself
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _spawn(self, args, log_name, death_signal=signal.SIGTERM, **kwargs):
+        """Starts a process whose stdout and stderr go to a log file in the session's folder."""
+        log_path = os.path.join(self._tmp, log_name)
+        with open(log_path, "w") as log:
+            popen = subprocess.Popen(args, preexec_fn=_die_with_parent(death_signal), stdin=subprocess.DEVNULL,
+                                     stdout=log, stderr=subprocess.STDOUT, **kwargs)
+        self._processes.append(popen)
+        return popen, log_path
+
+    def _start(self):
+        self._tmp = tempfile.mkdtemp(prefix="lorvane-e2e-")
+        runtime_dir = os.path.join(self._tmp, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+
+        # Xvfb writes the number of the display it found free to this pipe once it accepts clients.
+        read_end, write_end = os.pipe()
+        try:
+            self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+                        "xvfb.log", pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + WAIT_SECONDS
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise RuntimeError("Xvfb did not report a display number")
+                chunk = os.read(read_end, 32)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before reporting a display number")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+
+        env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_QPA_PLATFORM", "XAUTHORITY"):
+            env.pop(name, None)
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
+        self.env = env
+
+        self._spawn(["openbox", "--sm-disable"], "openbox.log", env=env)
+        wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                   "openbox to manage the screen")
+
+    def close(self):
+        """Stops, newest first, exactly the processes this session started."""
+        for popen in reversed(self._processes):
+            if popen.poll() is None:
+                popen.terminate()
+                try:
+                    popen.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    popen.kill()
+                    popen.wait()
+        self._processes.clear()
+        if self._tmp:
+            shutil.rmtree(self._tmp, ignore_errors=True)
+            self._tmp = None
+
+    def x(self, *args, check=True, timeout=WAIT_SECONDS):
+        """Runs an X client on this display and returns its stdout."""
+        done = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout)
+        if check and done.returncode != 0:
+            raise AssertionError(f"{' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
+        return done.stdout
+
+    # ---- the program
+
+    def start_program(self, path):
+        popen, log_path = self._spawn([path], f"program-{len(self._processes)}.log",
+                                      death_signal=signal.SIGKILL, env=self.env, cwd=self._tmp)
+        return Program(popen, log_path)
+
+    # ---- finding windows
+
+    def form_windows(self, only_visible=True):
+        """Every window titled "Form1", as a list of (window id, WM_WINDOW_ROLE)."""
+        args = ["xdotool", "search"] + (["--onlyvisible"] if only_visible else []) + ["--name", f"^{FORM_TITLE}$"]
+        found = []
+        for line in self.x(*args, check=False).split():
+            window = int(line)
+            role = self.role(window)
+            if role is not None:
+                found.append((window, role))
+        return found
+
+    def role(self, window):
+        """The window's WM_WINDOW_ROLE, "" when it has none, None when the window is gone."""
+        done = subprocess.run(["xprop", "-id", str(window), "WM_WINDOW_ROLE"], env=self.env,
+                              capture_output=True, text=True, timeout=WAIT_SECONDS)
+        if done.returncode != 0:
+            return None
+        match = re.search(r'= "(.*)"', done.stdout)
+        return match.group(1) if match else ""
+
+    def wait_for_forms(self, *roles, timeout=WAIT_SECONDS):
+        """Waits until the visible "Form1" windows are exactly the named forms.
+
+        Returns {role: window id}. Fails if the set never settles there, e.g. when
+        a form that should be gone stays, or two windows share a role.
+        """
+        wanted = sorted(roles)
+
+        def probe():
+            seen = self.form_windows()
+            return {role: window for window, role in seen} if sorted(r for _, r in seen) == wanted else None
+
+        try:
+            return wait_until(probe, f"the visible forms to be {wanted}", timeout)
+        except AssertionError:
+            seen = sorted(role for _, role in self.form_windows())
+            raise AssertionError(f"visible forms are {seen}, expected {wanted}") from None
+
+    def wait_for_form(self, role, timeout=WAIT_SECONDS):
+        """Waits until `role` is the one visible form and returns its window id."""
+        return self.wait_for_forms(role, timeout=timeout)[role]
+
+    def window_exists(self, window):
+        return self.role(window) is not None
+
+    # ---- geometry
+
+    def client_rect(self, window):
+        """(x, y, width, height) of the window's client area in screen pixels."""
+        info = self.x("xwininfo", "-id", str(window))
+
+        def field(name):
+            return int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
+
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame that the window manager draws around it."""
+        out = self.x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        if not match:
+            return (0, 0, 0, 0)
+        return tuple(int(v) for v in match.groups())
+
+    def frame_rect(self, window):
+        x, y, width, height = self.client_rect(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def work_area(self):
+        """The screen's available area, (x, y, width, height), as the window manager reports it."""
+        out = self.x("xprop", "-root", "_NET_WORKAREA", check=False)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        if not match:
+            return (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+        return tuple(int(v) for v in match.groups())
+
+    def centring_error(self, window):
+        """How far (dx, dy) the centre of the window's frame lies from the centre of the available area."""
+        fx, fy, fw, fh = self.frame_rect(window)
+        ax, ay, aw, ah = self.work_area()
+        return ((2 * fx + fw) - (2 * ax + aw)) / 2, ((2 * fy + fh) - (2 * ay + ah)) / 2
+
+    def move_resize(self, window, x, y, width, height):
+        """Moves and resizes the window as a user would, through the window manager."""
+        self.x("wmctrl", "-i", "-r", hex(window), "-e", f"0,{x},{y},{width},{height}")
+
+    # ---- input
+
+    def activate(self, window):
+        """Makes the window the active one with the keyboard focus, as a click on its title would."""
+
+        def focused():
+            out = self.x("xdotool", "getwindowfocus", check=False).strip()
+            return out.isdigit() and int(out) == window
+
+        if not focused():
+            self.x("wmctrl", "-i", "-a", hex(window))
+            wait_until(focused, f"window {window:#x} to take the keyboard focus")
+
+    def keys(self, window, *keys):
+        """Types the keys (xdotool names, e.g. "Tab", "shift+Tab", "alt+u") into the window."""
+        self.activate(window)
+        self.x("xdotool", "key", "--delay", "40", *keys)
+
+    def click(self, window, x, y):
+        """A left click at (x, y) of the window's client area."""
+        self.x("xdotool", "mousemove", "--sync", "--window", str(window), str(x), str(y), "click", "1")
+
+    def close_window(self, window):
+        """Closes the window as a user does: the window manager sends WM_DELETE_WINDOW."""
+        self.x("wmctrl", "-i", "-c", hex(window))
+
+    # ---- the screen
+
+    def screen_rgb(self):
+        """The whole screen as rows of RGB bytes, SCREEN_WIDTH * 3 bytes a row."""
+        done = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
+                              capture_output=True, timeout=WAIT_SECONDS)
+        if done.returncode != 0 or len(done.stdout) != SCREEN_WIDTH * SCREEN_HEIGHT * 3:
+            raise AssertionError(f"screen grab failed: {done.stderr.decode(errors='replace')}")
+        return done.stdout
+
+    def save_screenshot(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        self.x("import", "-window", "root", path)
+
+
+def crop(screen, x, y, width, height):
+    """The RGB bytes of a rectangle of a screen_rgb() grab, rows top to bottom."""
+    stride = SCREEN_WIDTH * 3
+    return b"".join(screen[(y + row) * stride + x * 3:(y + row) * stride + (x + width) * 3] for row in range(height))
+
+
+def read_bmp_rgb(path):
+    """Decodes an uncompressed 24-bit BMP into (width, height, RGB bytes top to bottom)."""
+    with open(path, "rb") as bmp:
+        data = bmp.read()
+    if data[:2] != b"BM":
+        raise ValueError(f"{path}: not a BMP file")
+    offset = int.from_bytes(data[10:14], "little")
+    width = int.from_bytes(data[18:22], "little", signed=True)
+    height = int.from_bytes(data[22:26], "little", signed=True)
+    bits = int.from_bytes(data[28:30], "little")
+    compression = int.from_bytes(data[30:34], "little")
+    if bits != 24 or compression != 0:
+        raise ValueError(f"{path}: {bits} bits a pixel, compression {compression}; want 24 and none")
+    stride = (width * 3 + 3) // 4 * 4
+    rows = []
+    for row in range(abs(height)):
+        stored = row if height < 0 else abs(height) - 1 - row  # positive height: bottom row first
+        start = offset + stored * stride
+        bgr = data[start:start + width * 3]
+        rgb = bytearray(len(bgr))
+        rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
+        rows.append(bytes(rgb))
+    return width, abs(height), b"".join(rows)
+
+
+def main(description):
+    """Runs the calling script's unittest cases.
+
+    Usage: script PROGRAM [--logo BMP] [--screenshots DIR] [unittest options].
+    The values are left in ARGS for the tests.
+    """
+    import argparse
+    import unittest
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("program", help="the built Lorvane1 executable")
+    parser.add_argument("--logo", help="the logo bitmap that every form shows")
+    parser.add_argument("--screenshots", help="folder for the screenshots the tests save")
+    known, rest = parser.parse_known_args()
+    ARGS.update(vars(known))
+    # A test run stopped from outside still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    unittest.main(module="__main__", argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+ARGS = {}

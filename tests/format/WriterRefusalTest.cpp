@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "TestForms.h"
+#include "runtime/format/DescriptionWriter.h"
+#include "runtime/format/FormatTables.h"
+
+namespace {
+
+using namespace format_test;
+namespace fmt = rt::format;
+namespace op = rt::format::opcode;
+
+struct Refused {
+    std::string_view name;
+    std::function<void(fmt::FormDescription&)> spoil;
+    std::string_view message;
+};
+
+const std::string kLongText(70000, 'x');
+
+const Refused kRefused[] = {
+    {"opcodes out of order",
+     [](fmt::FormDescription& d) { std::swap(d.controls[0].properties[0], d.controls[0].properties[1]); },
+     "record Go: opcode 0x01 does not ascend after 0x04"},
+    {"opcode repeated",
+     [](fmt::FormDescription& d) { d.controls[0].properties.push_back(d.controls[0].properties.back()); },
+     "opcode 0x11 does not ascend after 0x11"},
+    {"opcode unknown to the class",
+     [](fmt::FormDescription& d) { d.controls[0].properties[1].opcode = op::label::kRect; },
+     "opcode 0x05 is not a property of CommandButton"},
+    {"value of the wrong kind",
+     [](fmt::FormDescription& d) { d.controls[0].properties[0].value = fmt::Rect{}; },
+     "Caption (0x01) holds a value of the wrong kind"},
+    {"rectangle beyond 16 bits",
+     [](fmt::FormDescription& d) { d.controls[0].properties[1].value = fmt::Rect{0, 0, 40000, 1}; },
+     "rectangle field 40000 does not fit its field"},
+    {"text beyond 65,535 characters",
+     [](fmt::FormDescription& d) { d.controls[0].properties[0].value = std::string_view(kLongText); },
+     "text length 70000 does not fit its field"},
+    {"fixed bytes of the wrong count",
+     [](fmt::FormDescription& d) {
+         static const std::uint8_t eight[8] = {};
+         d.form.properties.insert(d.form.properties.begin() + 1, {op::form::kIconAndFlags, fmt::FixedBytes{eight}});
+     },
+     "the fixed bytes are not 9"},
+    {"no control", [](fmt::FormDescription& d) { d.controls.clear(); }, "at least one control record"},
+    {"form record of a control class",
+     [](fmt::FormDescription& d) { d.form.classByte = rt::ClassByte::Label; }, "the form record's class is not Form"},
+    {"control of class Form",
+     [](fmt::FormDescription& d) { d.controls[0].classByte = rt::ClassByte::Form; }, "record Go: not a control class"},
+};
+
+class WriterRefuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(WriterRefuses, WithAClearMessage) {
+    fmt::FormDescription d = tinyForm();
+    GetParam().spoil(d);
+    try {
+        fmt::writeDescription(d);
+        FAIL() << "written";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildTimeErrors, WriterRefuses, testing::ValuesIn(kRefused),
+                         [](const testing::TestParamInfo<Refused>& info) {
+                             std::string name;
+                             for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,217 @@
+"""End to end on Wine: starts Lorvane1.exe on a private X display with a window
+manager, and goes through the program as a user would, by mouse and keyboard:
+the main form centred with the focus on its first button, the tab order, each
+button opening a secondary form in place of the main form, closing a secondary
+form bringing the main form back, closing the main form ending the run with
+status 0. Screenshots stay in OUT_DIR.
+
+usage: e2e_wine.py EXE OUT_DIR"""
+
+import os
+import sys
+
+import pefile
+
+from desktop_session import DesktopSession, wait_for
+from resource_readers import read_icon_image
+from screen_images import differing_pixels
+
+TITLE = 'Form1'
+CLIENT_SIZE = (613, 629)
+CENTRING_TOLERANCE = 4  # pixels: window manager and Windows frames differ a little
+BUTTON_SIZE = (297, 33)
+# Client positions of the buttons, top to bottom on the screen.
+COMMAND1, COMMAND4, COMMAND3 = (160, 272), (160, 336), (160, 400)
+BUTTONS = {'Command1': COMMAND1, 'Command4': COMMAND4, 'Command3': COMMAND3}
+
+
+def icons_of_executable(exe):
+    """The 4-bit images of the executable's icon as ARGB, as a window manager shows them."""
+    pe = pefile.PE(exe, fast_load=True)
+    pe.parse_data_directories([pefile.DIRECTORY_ENTRY['IMAGE_DIRECTORY_ENTRY_RESOURCE']])
+    icons = {}
+    for type_entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if type_entry.id != pefile.RESOURCE_TYPE['RT_ICON']:
+            continue
+        for name_entry in type_entry.directory.entries:
+            data_entry = name_entry.directory.entries[0].data.struct
+            image = read_icon_image(pe.get_data(data_entry.OffsetToData, data_entry.Size))
+            if image.header['biBitCount'] != 4:
+                continue
+            argb = []
+            for y in range(image.height):
+                for x in range(image.width):
+                    blue, green, red, _ = image.palette[image.colours[y][x]]
+                    argb.append(0 if image.mask[y][x] else 0xFF000000 | red << 16 | green << 8 | blue)
+            icons[(image.width, image.height)] = argb
+    return icons
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Walkthrough:
+    def __init__(self, session, exe, out_dir):
+        self.session = session
+        self.exe = exe
+        self.out = out_dir
+        self.process = None
+        self.main_image = os.path.join(out_dir, 'main-form.png')
+        self.secondary_image = os.path.join(out_dir, 'secondary-form.png')
+
+    def path(self, name):
+        return os.path.join(self.out, name)
+
+    def only_window(self, what, unlike=None):
+        """Waits until exactly one form window is open (and it is not `unlike`)."""
+        def one():
+            windows = self.session.windows(TITLE)
+            return windows[0] if len(windows) == 1 and windows[0] != unlike else None
+        return wait_for(what, one)
+
+    def check_placed(self, window, what):
+        g = self.session.geometry(window)
+        check((g.width, g.height) == CLIENT_SIZE, f'{what}: client area {g.width}x{g.height}, not 613x629')
+        left, right, top, bottom = g.frame
+        centre_x = g.x - left + (left + g.width + right) / 2
+        centre_y = g.y - top + (top + g.height + bottom) / 2
+        screen_x, screen_y = (s / 2 for s in DesktopSession.SCREEN)
+        check(abs(centre_x - screen_x) <= CENTRING_TOLERANCE and abs(centre_y - screen_y) <= CENTRING_TOLERANCE,
+              f'{what}: window centred at {centre_x:.0f},{centre_y:.0f}, not on the screen centre '
+              f'{screen_x:.0f},{screen_y:.0f}')
+
+    def shot(self, window, name):
+        path = self.path(name)
+        self.session.screenshot(window, path)
+        return path
+
+    def changed_buttons(self, image):
+        """The buttons that look different from the first showing of the main form."""
+        return {name for name, (x, y) in BUTTONS.items()
+                if differing_pixels(self.main_image, image, (x, y, *BUTTON_SIZE)) > 0}
+
+    # -- the steps -------------------------------------------------------------
+
+    def start(self):
+        self.process = self.session.start_program(self.exe)
+        main = self.only_window('the main form')
+        self.check_placed(main, 'main form at start')
+        wait_for('the main form to be drawn', lambda: self._drawn(main))
+        self.session.screenshot(main, self.main_image)
+        return main
+
+    def check_window_icon(self, main):
+        expected = icons_of_executable(self.exe)
+        shown = self.session.window_icons(main)
+        check(sorted(shown) == sorted(expected), f'the window offers icons of {sorted(shown)}, not {sorted(expected)}')
+        for size, pixels in expected.items():
+            check(shown[size] == pixels, f'the window icon of {size[0]}x{size[1]} is not the application icon')
+
+    def _drawn(self, window):
+        # Drawn once two screenshots in a row agree.
+        first, second = self.shot(window, 'settle-1.png'), self.shot(window, 'settle-2.png')
+        return differing_pixels(first, second) == 0
+
+    def check_tab_order(self, main):
+        # The focus starts on Command1; Tab goes Command3, Command4, Command1, Shift+Tab back.
+        steps = [
+            ('Tab', {'Command1', 'Command3'}),
+            ('Tab', {'Command1', 'Command4'}),
+            ('Tab', set()),
+            ('shift+Tab', {'Command1', 'Command4'}),
+            ('shift+Tab', {'Command1', 'Command3'}),
+            ('shift+Tab', set()),
+        ]
+        for number, (key, changed) in enumerate(steps, 1):
+            self.session.key(key)
+            image = wait_for(f'the focus to move after {key} number {number}',
+                             lambda: self._image_with_changes(main, changed), timeout=5)
+            check(image, f'after {key} number {number} the buttons that changed are not {sorted(changed)}')
+
+    def _image_with_changes(self, window, changed):
+        image = self.shot(window, 'keys.png')
+        return image if self.changed_buttons(image) == changed else None
+
+    def check_alt_keys_do_nothing(self, main):
+        self.session.key('alt+u', 'alt+f', 'alt+d', 'alt+1')
+        check(self.session.windows(TITLE) == [main], 'an Alt combination opened or closed a window')
+        check(differing_pixels(self.main_image, self.shot(main, 'after-alt.png')) == 0,
+              'an Alt combination changed the main form')
+
+    def open_secondary(self, main, press, what):
+        """Presses a button of the main form; the main form goes and one secondary form comes."""
+        press()
+        secondary = self.only_window(f'the secondary form opened by {what}', unlike=main)
+        self.check_placed(secondary, f'secondary form opened by {what}')
+        wait_for('the secondary form to be drawn', lambda: self._drawn(secondary))
+        image = self.shot(secondary, f'secondary-after-{what}.png')
+        if not os.path.exists(self.secondary_image):
+            os.replace(image, self.secondary_image)
+            check(self.changed_buttons(self.secondary_image) == set(BUTTONS), 'a secondary form shows buttons')
+        else:
+            check(differing_pixels(self.secondary_image, image) == 0,
+                  f'the secondary form opened by {what} does not look like the others')
+        return secondary
+
+    def return_to_main(self, secondary, what):
+        self.session.close(secondary)
+        main = self.only_window(f'the main form after closing the form of {what}', unlike=secondary)
+        self.check_placed(main, f'main form after closing the form of {what}')
+        wait_for(f'the main form after closing the form of {what} to look as at start',
+                 lambda: differing_pixels(self.main_image, self.shot(main, 'main-again.png')) == 0)
+        return main
+
+    def finish(self, main):
+        self.session.close(main)
+        status = wait_for('the program to end', lambda: self.process.poll() is not None and [self.process.returncode])
+        check(status == [0], f'the program ended with status {status[0]}, not 0')
+        check(self.session.windows(TITLE) == [], 'a window is left after the end of the run')
+
+
+def walk(session, exe, out_dir):
+    w = Walkthrough(session, exe, out_dir)
+    main = w.start()
+    w.check_window_icon(main)
+    w.check_tab_order(main)
+    w.check_alt_keys_do_nothing(main)
+    for name, (x, y) in BUTTONS.items():
+        secondary = w.open_secondary(main, lambda: session.click(main, x + BUTTON_SIZE[0] // 2,
+                                                                  y + BUTTON_SIZE[1] // 2), f'click-{name}')
+        main = w.return_to_main(secondary, f'click-{name}')
+    # The keyboard presses the focused button: Enter on Command1, Space on Command3.
+    secondary = w.open_secondary(main, lambda: session.key('Return'), 'enter-Command1')
+    main = w.return_to_main(secondary, 'enter-Command1')
+    secondary = w.open_secondary(main, lambda: session.key('Tab', 'space'), 'space-Command3')
+    main = w.return_to_main(secondary, 'space-Command3')
+    w.finish(main)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    exe, out_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    if not os.path.isfile(exe):
+        sys.exit(f'{exe} is missing: build it first with cmake --preset mingw && cmake --build --preset mingw')
+    os.makedirs(out_dir, exist_ok=True)
+    for old in os.listdir(out_dir):
+        if old.endswith('.png'):
+            os.remove(os.path.join(out_dir, old))
+    with DesktopSession(os.path.join(out_dir, 'session')) as session:
+        try:
+            walk(session, exe, out_dir)
+        except AssertionError as failure:
+            session.screenshot_screen(os.path.join(out_dir, 'failure-screen.png'))
+            print(f'FAILED: {failure}', file=sys.stderr)
+            return 1
+    print(f'passed; screenshots in {out_dir}')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
