@@ -20,7 +20,11 @@ public:
         for (std::size_t i = 0; i < sizeof(T); ++i)
             bytes_.push_back(static_cast<std::uint8_t>(static_cast<std::make_unsigned_t<T>>(value) >> (8 * i)));
     }
-    void put(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+    // Byte by byte: GCC 12 at -O3 takes a range insert here for an overflow that cannot happen.
+    void put(std::span<const std::uint8_t> bytes) {
+        bytes_.reserve(bytes_.size() + bytes.size());
+        for (std::uint8_t byte : bytes) bytes_.push_back(byte);
+    }
     void patch(std::size_t at, std::uint32_t value) {
         for (std::size_t i = 0; i < 4; ++i) bytes_[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
