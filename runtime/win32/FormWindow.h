@@ -17,10 +17,13 @@ namespace rt::win32 {
 
 // The top-level window of one loaded form and its child controls. The window
 // handles its own keyboard navigation: Tab and Shift+Tab follow the tab places,
-// Enter and Space press the focused button, and no key is an access key.
+// Enter and Space press the focused button, and no key is an access key. Not
+// IsDialogMessage: without a dialog's default-button handling it sends Enter as
+// the command of control 1 (IDOK), which here is a button's control index, and
+// it tabs in creation order rather than by tab place.
 class FormWindow {
 public:
-    // A hidden window of the spec's client size, or nullptr if Windows refuses it.
+    // A hidden window with the given client size, or nullptr if Windows refuses it.
     static std::unique_ptr<FormWindow> create(const WindowSpec& spec, WindowId id, FormWindowEvents& events,
                                               HINSTANCE instance);
     ~FormWindow();
@@ -31,7 +34,7 @@ public:
     Status addButton(const ButtonSpec& spec, HFONT font);
     Status addImage(const ImageSpec& spec);
 
-    // Places the window as its spec says, shows it and focuses the first control in tab order.
+    // Places the window as its placement says, shows it and focuses the first control in tab order.
     void show();
     // Destroys the window and its controls; the object stays valid until deleted,
     // so that a message of its own that is being handled can finish.

@@ -59,6 +59,7 @@ class DesktopSession:
             self._end(process)
         self.started.clear()
         self._wait_for_wineserver()
+        shutil.rmtree(self.prefix, ignore_errors=True)  # some 600 MB, made anew by every session
 
     def _start_display(self):
         read_end, write_end = os.pipe()
@@ -115,6 +116,11 @@ class DesktopSession:
                                    stderr=subprocess.DEVNULL)
         self.started.append(('wine', process))
         return process
+
+    def end_session(self):
+        """As Windows ends the session: every window is asked and told (WM_QUERYENDSESSION, WM_ENDSESSION)."""
+        subprocess.run(['wineboot', '--end-session'], env=self.env, check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     # -- X tools ---------------------------------------------------------------
 

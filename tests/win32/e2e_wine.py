@@ -1,9 +1,10 @@
 """End to end on Wine: starts Lorvane1.exe on a private X display with a window
 manager, and goes through the program as a user would, by mouse and keyboard:
-the main form centred with the focus on its first button, the tab order, each
-button opening a secondary form in place of the main form, closing a secondary
-form bringing the main form back, closing the main form ending the run with
-status 0. Screenshots stay in OUT_DIR.
+the main form centred with the focus on its first button and the application
+icon, the tab order, each button opening a secondary form in place of the main
+form, closing a secondary form bringing the main form back, closing the main
+form ending the run with status 0; then a second run that the end of the
+session ends. Screenshots stay in OUT_DIR (main-form.png, secondary-form.png).
 
 usage: e2e_wine.py EXE OUT_DIR"""
 
@@ -103,7 +104,11 @@ class Walkthrough:
         main = self.only_window('the main form')
         self.check_placed(main, 'main form at start')
         wait_for('the main form to be drawn', lambda: self._drawn(main))
-        self.session.screenshot(main, self.main_image)
+        if os.path.exists(self.main_image):
+            check(differing_pixels(self.main_image, self.shot(main, 'main-again.png')) == 0,
+                  'the main form of a second run does not look as in the first')
+        else:
+            self.session.screenshot(main, self.main_image)
         return main
 
     def check_window_icon(self, main):
@@ -167,11 +172,11 @@ class Walkthrough:
                  lambda: differing_pixels(self.main_image, self.shot(main, 'main-again.png')) == 0)
         return main
 
-    def finish(self, main):
-        self.session.close(main)
-        status = wait_for('the program to end', lambda: self.process.poll() is not None and [self.process.returncode])
-        check(status == [0], f'the program ended with status {status[0]}, not 0')
-        check(self.session.windows(TITLE) == [], 'a window is left after the end of the run')
+    def check_ended(self, how):
+        status = wait_for(f'the program to end after {how}',
+                          lambda: self.process.poll() is not None and [self.process.returncode])
+        check(status == [0], f'the program ended after {how} with status {status[0]}, not 0')
+        check(self.session.windows(TITLE) == [], f'a window is left after {how}')
 
 
 def walk(session, exe, out_dir):
@@ -189,7 +194,13 @@ def walk(session, exe, out_dir):
     main = w.return_to_main(secondary, 'enter-Command1')
     secondary = w.open_secondary(main, lambda: session.key('Tab', 'space'), 'space-Command3')
     main = w.return_to_main(secondary, 'space-Command3')
-    w.finish(main)
+    session.close(main)
+    w.check_ended('closing the main form')
+    # A second run ends with the session, while a secondary form is open.
+    main = w.start()
+    w.open_secondary(main, lambda: session.click(main, COMMAND4[0] + 5, COMMAND4[1] + 5), 'click-in-second-run')
+    session.end_session()
+    w.check_ended('the end of the session')
 
 
 def main():
