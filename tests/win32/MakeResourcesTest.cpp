@@ -72,7 +72,9 @@ std::vector<std::uint8_t> objectWithResources(const std::vector<std::uint8_t>& s
     };
     put32(20 + 16, static_cast<std::uint32_t>(section.size()));
     put32(20 + 20, static_cast<std::uint32_t>(object.size()));
-    object.insert(object.end(), section.begin(), section.end());
+    // Byte by byte: GCC 12 takes a range insert here for an overflow that cannot happen.
+    object.reserve(object.size() + section.size());
+    for (std::uint8_t byte : section) object.push_back(byte);
     return object;
 }
 
