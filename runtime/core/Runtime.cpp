@@ -72,7 +72,9 @@ bool Runtime::start() {
     try {
         Form& form = fetch(*startup.slot, startup);
         const Status status = form.Show();
-        if (failed(status)) vbaHresultCheckObj(status, form, *startup.formId, member::kShow);
+        // The start knows the form by its record, which names no interface.
+        if (failed(status))
+            throw RuntimeError(status, std::string(form.objectName()), std::nullopt, member::kShow, takeErrorDetail());
     } catch (const RuntimeError& error) {
         raise(error);
         return false;

@@ -78,15 +78,15 @@ TEST_P(BrokenDescription, FailsTheStartWithAReportThatNamesTheOffsetAndTheRecord
     std::optional<QString> text;
     bool mainMadeButNotLoaded = false;
     bool anyWindowUp = true;
-    ReportDismisser dismisser([&](QMessageBox& box) {
+    onReport = [&](QMessageBox& box) {
         text = box.text();
         mainMadeButNotLoaded = mainSlot != nullptr && !mainSlot->isLoaded();
         anyWindowUp = !visibleFormWindows().empty();
-    });
+    };
     EXPECT_EQ(runWithSteps({}), rt::Runtime::kExitAfterError);
 
     ASSERT_TRUE(text.has_value()) << "no report came up";
-    EXPECT_EQ(dismisser.reports(), 1);
+    EXPECT_EQ(reportsSeen(), 1);
     const std::string says = "FGlavni: " + std::string(GetParam().record) + " at offset " + std::to_string(faultAt);
     EXPECT_TRUE(text->contains(QString::fromStdString(says))) << text->toStdString() << "\nshould say: " << says;
     EXPECT_TRUE(text->contains("0x800A0141")) << text->toStdString();

@@ -59,7 +59,7 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
-    ReportDismisser dismisser([&](QMessageBox& box) {
+    onReport = [&](QMessageBox& box) {
         const char* target = c.button.opens;
         rt::Form* main = slotOf("FGlavni");
         rt::Form* secondary = slotOf(target);
@@ -77,7 +77,7 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
         text = box.text();
         icon = box.icon();
         modality = box.windowModality();
-    });
+    };
 
     std::vector<std::function<void()>> steps;
     if (c.onTheWayBack)
@@ -86,7 +86,7 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
         steps = {[&] { armed = true; }, [&] { press(c.button); }};
     EXPECT_EQ(runWithSteps(std::move(steps)), rt::Runtime::kExitAfterError);
 
-    EXPECT_EQ(dismisser.reports(), 1);
+    EXPECT_EQ(reportsSeen(), 1);
     ASSERT_TRUE(seen.has_value()) << "no report came up";
     EXPECT_EQ(*seen, c.expected);
     EXPECT_EQ(title, "Lorvane1");

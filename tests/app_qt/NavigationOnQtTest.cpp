@@ -190,7 +190,6 @@ TEST_F(NavigationOnQt, OnlyClosingTheMainFormEndsTheLoopWithStatusZero) {
     hook.onAfter = [&](rt::Operation op, std::string_view name, rt::Status) {
         if (op == rt::Operation::Unload && name == "FGlavni" && runtime->ending()) frmSlikeAtTheEnd = slotOf("frmSlike");
     };
-    ReportDismisser dismisser(nullptr);
     const int status = runWithSteps({
         [&] { press(kOpensFrm2); },
         [&] { closeAsUser("frm2"); },
@@ -203,7 +202,6 @@ TEST_F(NavigationOnQt, OnlyClosingTheMainFormEndsTheLoopWithStatusZero) {
     EXPECT_TRUE(loopStillRunning);
     ASSERT_TRUE(frmSlikeAtTheEnd.has_value()) << "the run ended with the main form's unload";
     EXPECT_EQ(*frmSlikeAtTheEnd, nullptr);
-    EXPECT_EQ(dismisser.reports(), 0);
     settle();
     EXPECT_TRUE(formWindows().empty()) << "every window is gone at the end of the run";
 }

@@ -39,11 +39,19 @@ void QtRunFixture::SetUp() {
     backend = std::make_unique<rt::qt::QtBackend>();
     runtime = std::make_unique<rt::Runtime>(project(), *backend);
     runtime->setHook(&hook);
+    reports_ = std::make_unique<ReportDismisser>([this](QMessageBox& box) {
+        if (onReport)
+            onReport(box);
+        else
+            ADD_FAILURE() << "an unexpected error report: " << box.text().toStdString();
+    });
 }
 
 void QtRunFixture::TearDown() {
+    onReport = nullptr;  // it may reach into the finished test's locals
     if (runtime) runtime->setHook(nullptr);
     runtime.reset();
+    reports_.reset();
     EXPECT_EQ(rt::Object::liveCount(), 0u) << "the end of the run gives back every instance";
     for (const rt::ObjectRecord& record : project().objects)
         EXPECT_EQ(*record.slot, nullptr) << record.name << "'s slot is emptied at the end of the run";

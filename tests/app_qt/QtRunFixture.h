@@ -102,9 +102,17 @@ protected:
     // turn, none while a modal report is up. Returns the run's exit status.
     int runWithSteps(std::vector<std::function<void()>> steps);
 
+    // Looks at each error report before it is dismissed; a report that comes
+    // while this is empty fails the test (and is dismissed, so nothing hangs).
+    std::function<void(QMessageBox&)> onReport;
+    int reportsSeen() const { return reports_ ? reports_->reports() : 0; }
+
     std::unique_ptr<rt::qt::QtBackend> backend;
     WatchHook hook;
     std::unique_ptr<rt::Runtime> runtime;
+
+private:
+    std::unique_ptr<ReportDismisser> reports_;
 };
 
 }  // namespace app_qt

@@ -38,7 +38,6 @@ TEST_P(SessionEndOnQt, UnloadsEachLoadedFormOnceAndEndsWithStatusZero) {
         operations.push_back(nameOf(op) + std::string(" ") + std::string(name));
         return rt::status::kOk;
     };
-    ReportDismisser dismisser(nullptr);
 
     std::vector<std::function<void()>> steps;
     for (const MainButton& button : c.pressedBefore) steps.emplace_back([&, button] { press(button); });
@@ -49,7 +48,6 @@ TEST_P(SessionEndOnQt, UnloadsEachLoadedFormOnceAndEndsWithStatusZero) {
     EXPECT_EQ(runWithSteps(std::move(steps)), 0);
 
     EXPECT_EQ(operations, c.operations);
-    EXPECT_EQ(dismisser.reports(), 0);
     EXPECT_TRUE(runtime->loadedForms().empty());
     EXPECT_TRUE(visibleFormWindows().empty());
     settle();
