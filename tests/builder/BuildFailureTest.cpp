@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/builder/FormBuilder.h"
 #include "runtime/format/FormatTables.h"
 #include "tests/builder/RecordingBackend.h"
@@ -22,6 +24,9 @@ struct FailingCall {
     const char* named;  // what the detail names
     std::vector<std::string> callsMade;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailingCall& c, std::ostream* os) { *os << c.call; }
 
 class BackendFailure : public testing::TestWithParam<FailingCall> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/builder/Defaults.h"
 #include "runtime/builder/FormBuilder.h"
 #include "runtime/format/FormatTables.h"
@@ -123,6 +125,9 @@ struct StyleCase {
     bool underline;
     bool strikethrough;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << int{c.flags}; }
 
 class FontStyleFlags : public testing::TestWithParam<StyleCase> {};
 

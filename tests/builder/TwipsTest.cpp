@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/builder/Twips.h"
 
 namespace rt::builder {
@@ -10,6 +12,9 @@ struct Conversion {
     int dpi;
     int pixels;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.twips << " twips at " << c.dpi << " dpi"; }
 
 class TwipsToPixels : public testing::TestWithParam<Conversion> {};
 

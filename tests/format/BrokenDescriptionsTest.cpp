@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <functional>
 #include <string>
@@ -60,6 +62,9 @@ struct Broken {
     std::string_view record;
     std::string_view rule;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Broken& c, std::ostream* os) { *os << c.name; }
 
 const Broken kBroken[] = {
     // The header.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +21,9 @@ struct Refused {
     std::function<void(fmt::FormDescription&)> spoil;
     std::string_view message;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 
 const std::string kLongText(70000, 'x');
 

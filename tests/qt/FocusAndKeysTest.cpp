@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -55,6 +57,9 @@ struct PressKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PressKey& c, std::ostream* os) { *os << c.name; }
 
 class KeysPressTheFocusedButton : public testing::TestWithParam<PressKey> {};
 

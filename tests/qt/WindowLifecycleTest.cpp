@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QCloseEvent>
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,6 +61,9 @@ struct Press {
     const char* name;
     void (*press)(QPushButton& button);
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Press& c, std::ostream* os) { *os << c.name; }
 
 class DestroyInsideClick : public testing::TestWithParam<Press> {};
 
