@@ -4,13 +4,14 @@
 
 #include "runtime/builder/FormBuilder.h"
 #include "runtime/format/FormatTables.h"
-#include "tests/builder/RecordingBackend.h"
 #include "tests/builder/TestRecords.h"
+#include "tests/support/RecordingBackend.h"
 
 namespace rt::builder::test {
 namespace {
 
 using namespace std::string_view_literals;
+using testing_support::RecordingBackend;
 
 format::FormDescription threeControls() {
     return description(formRecord({{format::opcode::form::kCaption, "Form1"sv}}),
@@ -33,7 +34,8 @@ class BackendFailure : public testing::TestWithParam<FailingCall> {};
 TEST_P(BackendFailure, ReturnsItsStatusAndDestroysWhatWasBuilt) {
     const auto model = threeControls();
     RecordingBackend backend;
-    backend.failCall(GetParam().call, 1, status::kOutOfMemory);
+    backend.failNext = GetParam().call;
+    backend.failStatus = status::kOutOfMemory;
     WindowId window = 55;
     std::string detail;
     EXPECT_EQ(buildForm(model, backend, window, detail), status::kOutOfMemory);
@@ -55,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BuildFailure, RollbackDestroysTheWindowThatWasCreated) {
     const auto model = threeControls();
     RecordingBackend backend;
-    backend.failCall("addImage", 1, status::kInvalidFormat);
+    backend.failNext = "addImage";
+    backend.failStatus = status::kInvalidFormat;
     WindowId window = kNoWindow;
     std::string detail;
     buildForm(model, backend, window, detail);

@@ -5,13 +5,14 @@
 #include "runtime/builder/Defaults.h"
 #include "runtime/builder/FormBuilder.h"
 #include "runtime/format/FormatTables.h"
-#include "tests/builder/RecordingBackend.h"
 #include "tests/builder/TestRecords.h"
+#include "tests/support/RecordingBackend.h"
 
 namespace rt::builder::test {
 namespace {
 
 using namespace std::string_view_literals;
+using testing_support::RecordingBackend;
 namespace label = format::opcode::label;
 namespace button = format::opcode::button;
 namespace image = format::opcode::image;
@@ -26,6 +27,15 @@ struct Built {
     WindowId window = kNoWindow;
     Status result = status::kFail;
     std::string detail;
+
+    // The controls of one kind in the window the build made, in the order added.
+    std::vector<RecordingBackend::Control> added(std::string_view kind) const {
+        std::vector<RecordingBackend::Control> found;
+        if (const auto made = backend.windows().find(window); made != backend.windows().end())
+            for (const auto& control : made->second.controls)
+                if (control.kind == kind) found.push_back(control);
+        return found;
+    }
 };
 
 void build(Built& built, std::vector<format::Record> controls, int dpi = 96) {
@@ -68,16 +78,18 @@ TEST(ControlBuild, ControlsAreAddedInStoredOrderToTheNewWindow) {
     const std::vector<std::string> expectedCalls{"createWindow", "addButton", "addButton", "addButton",
                                                  "addLabel",     "addLabel",  "addImage"};
     EXPECT_EQ(built.backend.calls, expectedCalls);
-    for (const auto& added : built.backend.buttons) EXPECT_EQ(added.window, built.window);
-    for (const auto& added : built.backend.labels) EXPECT_EQ(added.window, built.window);
-    ASSERT_EQ(built.backend.images.size(), 1u);
-    EXPECT_EQ(built.backend.images[0].window, built.window);
+    ASSERT_EQ(built.backend.windows().size(), 1u);
+    ASSERT_TRUE(built.backend.windows().contains(built.window));
+    std::vector<std::string> kindsInTheWindow;
+    for (const auto& added : built.backend.windows().at(built.window).controls) kindsInTheWindow.push_back(added.kind);
+    const std::vector<std::string> expectedKinds{"button", "button", "button", "label", "label", "image"};
+    EXPECT_EQ(kindsInTheWindow, expectedKinds);
 }
 
 TEST(ControlBuild, ButtonsCarryTheirRectangleTabPlaceIndexAndTheDefaultFont) {
     Built built;
     build(built, mainFormControls({}));
-    const auto& buttons = built.backend.buttons;
+    const auto buttons = built.added("button");
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(buttons[0].text, "Uradi nesto (Form2)");
     EXPECT_EQ(buttons[0].rect, (PixelRect{160, 336, 297, 33}));
@@ -92,7 +104,7 @@ TEST(ControlBuild, ButtonsCarryTheirRectangleTabPlaceIndexAndTheDefaultFont) {
 TEST(ControlBuild, LabelsTakeTheirStoredFontOrTheDefault) {
     Built built;
     build(built, mainFormControls({}));
-    const auto& labels = built.backend.labels;
+    const auto labels = built.added("label");
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].rect, (PixelRect{8, 168, 593, 49}));
     EXPECT_EQ(labels[0].tabPlace, 1);
@@ -106,17 +118,19 @@ TEST(ControlBuild, ImageGetsThePicturesOwnBytesAndItsPlace) {
     const std::vector<std::uint8_t> picture{'B', 'M', 0, 1, 2};
     Built built;
     build(built, mainFormControls(picture));
-    ASSERT_EQ(built.backend.images.size(), 1u);
-    EXPECT_EQ(built.backend.images[0].rect, (PixelRect{8, 0, 383, 124}));
-    EXPECT_EQ(built.backend.images[0].bitmapFile.data(), picture.data()) << "the picture is not copied";
-    EXPECT_EQ(built.backend.images[0].bitmapFile.size(), picture.size());
+    const auto images = built.added("image");
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].rect, (PixelRect{8, 0, 383, 124}));
+    EXPECT_EQ(images[0].bitmapFile.data(), picture.data()) << "the picture is not copied";
+    EXPECT_EQ(images[0].bitmapFile.size(), picture.size());
 }
 
 TEST(ControlBuild, RectanglesFollowTheBackendsResolution) {
     Built built;
     build(built, mainFormControls({}), 144);
-    ASSERT_EQ(built.backend.labels.size(), 2u);
-    EXPECT_EQ(built.backend.labels[0].rect, (PixelRect{12, 252, 890, 74}));  // 889.5 and 73.5 round up
+    const auto labels = built.added("label");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].rect, (PixelRect{12, 252, 890, 74}));  // 889.5 and 73.5 round up
 }
 
 struct StyleCase {
@@ -136,8 +150,9 @@ TEST_P(FontStyleFlags, MapToTheStyleOfTheFontSpec) {
     font.styleFlags = GetParam().flags;
     Built built;
     build(built, {controlRecord(1, "Label1", ClassByte::Label, {{label::kFont, font}})});
-    ASSERT_EQ(built.backend.labels.size(), 1u);
-    const auto& used = built.backend.labels[0].font;
+    const auto labels = built.added("label");
+    ASSERT_EQ(labels.size(), 1u);
+    const auto& used = labels[0].font;
     EXPECT_EQ(used.italic, GetParam().italic);
     EXPECT_EQ(used.underline, GetParam().underline);
     EXPECT_EQ(used.strikethrough, GetParam().strikethrough);
@@ -155,16 +170,19 @@ TEST(ControlBuild, ControlsStoringNothingGetTheDefaults) {
                   controlRecord(2, "Command1", ClassByte::CommandButton, {}),
                   controlRecord(3, "Image1", ClassByte::Image, {})});
     ASSERT_EQ(built.result, status::kOk) << built.detail;
-    ASSERT_EQ(built.backend.labels.size(), 1u);
-    EXPECT_EQ(built.backend.labels[0].rect, PixelRect{});
-    EXPECT_EQ(built.backend.labels[0].text, "");
-    EXPECT_EQ(built.backend.labels[0].font, kDefaultFont);
-    EXPECT_EQ(built.backend.labels[0].tabPlace, 0);
-    ASSERT_EQ(built.backend.buttons.size(), 1u);
-    EXPECT_EQ(built.backend.buttons[0].rect, PixelRect{});
-    EXPECT_EQ(built.backend.buttons[0].controlIndex, 2);
-    ASSERT_EQ(built.backend.images.size(), 1u);
-    EXPECT_TRUE(built.backend.images[0].bitmapFile.empty());
+    const auto labels = built.added("label");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].rect, PixelRect{});
+    EXPECT_EQ(labels[0].text, "");
+    EXPECT_EQ(labels[0].font, kDefaultFont);
+    EXPECT_EQ(labels[0].tabPlace, 0);
+    const auto buttons = built.added("button");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].rect, PixelRect{});
+    EXPECT_EQ(buttons[0].controlIndex, 2);
+    const auto images = built.added("image");
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(images[0].bitmapFile.empty());
 }
 
 TEST(ControlBuild, FormWithNoControlsIsJustItsWindow) {

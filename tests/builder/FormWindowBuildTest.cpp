@@ -5,13 +5,14 @@
 
 #include "runtime/builder/FormBuilder.h"
 #include "runtime/format/FormatTables.h"
-#include "tests/builder/RecordingBackend.h"
 #include "tests/builder/TestRecords.h"
+#include "tests/support/RecordingBackend.h"
 
 namespace rt::builder::test {
 namespace {
 
 using namespace std::string_view_literals;
+using testing_support::RecordingBackend;
 namespace op = format::opcode::form;
 
 constexpr std::array<std::uint8_t, 9> kStoredNineBytes = {0x01, 0x00, 0x42, 0x00, 0x23, 0xff, 0xff, 0xff, 0xff};
@@ -21,8 +22,9 @@ RecordingBackend::Window buildWindowOf(const format::Record& form) {
     WindowId window = kNoWindow;
     std::string detail;
     EXPECT_EQ(buildForm(description(form), backend, window, detail), status::kOk) << detail;
-    EXPECT_EQ(backend.windows.size(), 1u);
-    return backend.windows.empty() ? RecordingBackend::Window{} : backend.windows.front();
+    EXPECT_EQ(backend.windows().size(), 1u);
+    const auto built = backend.windows().find(window);
+    return built == backend.windows().end() ? RecordingBackend::Window{} : built->second;
 }
 
 TEST(FormWindowBuild, StoredFormGivesTitleClientSizeAndName) {
@@ -45,9 +47,9 @@ TEST(FormWindowBuild, ClientSizeFollowsTheBackendsResolution) {
     WindowId window = kNoWindow;
     std::string detail;
     buildForm(description(formRecord({{op::kClientArea, format::Rect{60, 345, 8985, 5670}}})), backend, window, detail);
-    ASSERT_EQ(backend.windows.size(), 1u);
-    EXPECT_EQ(backend.windows[0].clientWidth, 749);  // 748.75
-    EXPECT_EQ(backend.windows[0].clientHeight, 473);  // 472.5
+    ASSERT_EQ(backend.windows().size(), 1u);
+    EXPECT_EQ(backend.windows().begin()->second.clientWidth, 749);  // 748.75
+    EXPECT_EQ(backend.windows().begin()->second.clientHeight, 473);  // 472.5
 }
 
 struct PlacementCase {

@@ -2,14 +2,20 @@
 
 namespace testing_support {
 
-rt::Status RecordingBackend::maybeFail(std::string_view call) {
+RecordingBackend::Font RecordingBackend::copyOf(const rt::FontSpec& font) {
+    return {std::string(font.family), font.sizeTenThousandths, font.weight, font.charset,
+            font.italic,              font.underline,          font.strikethrough};
+}
+
+rt::Status RecordingBackend::record(std::string_view call) {
+    calls.emplace_back(call);
     if (failNext != call) return rt::status::kOk;
     failNext.clear();
-    return rt::status::kOutOfMemory;
+    return failStatus;
 }
 
 rt::Status RecordingBackend::createWindow(const rt::WindowSpec& spec, rt::WindowId& window) {
-    if (rt::Status s = maybeFail("createWindow"); rt::failed(s)) return s;
+    if (rt::Status s = record("createWindow"); rt::failed(s)) return s;
     window = nextId_++;
     windows_[window] = Window{std::string(spec.title), std::string(spec.formName), spec.clientWidth,
                               spec.clientHeight, spec.placement, spec.iconGroup, {}, 0};
@@ -17,32 +23,35 @@ rt::Status RecordingBackend::createWindow(const rt::WindowSpec& spec, rt::Window
 }
 
 rt::Status RecordingBackend::addLabel(rt::WindowId window, const rt::LabelSpec& spec) {
-    if (rt::Status s = maybeFail("addLabel"); rt::failed(s)) return s;
-    windows_.at(window).controls.push_back({"label", spec.rect, std::string(spec.text), spec.tabPlace, 0});
+    if (rt::Status s = record("addLabel"); rt::failed(s)) return s;
+    windows_.at(window).controls.push_back(
+        {"label", spec.rect, std::string(spec.text), copyOf(spec.font), spec.tabPlace, 0, {}});
     return rt::status::kOk;
 }
 
 rt::Status RecordingBackend::addButton(rt::WindowId window, const rt::ButtonSpec& spec) {
-    if (rt::Status s = maybeFail("addButton"); rt::failed(s)) return s;
+    if (rt::Status s = record("addButton"); rt::failed(s)) return s;
     windows_.at(window).controls.push_back(
-        {"button", spec.rect, std::string(spec.text), spec.tabPlace, spec.controlIndex});
+        {"button", spec.rect, std::string(spec.text), copyOf(spec.font), spec.tabPlace, spec.controlIndex, {}});
     return rt::status::kOk;
 }
 
 rt::Status RecordingBackend::addImage(rt::WindowId window, const rt::ImageSpec& spec) {
-    if (rt::Status s = maybeFail("addImage"); rt::failed(s)) return s;
-    windows_.at(window).controls.push_back({"image", spec.rect, {}, 0, 0});
+    if (rt::Status s = record("addImage"); rt::failed(s)) return s;
+    windows_.at(window).controls.push_back({"image", spec.rect, {}, {}, 0, 0, spec.bitmapFile});
     return rt::status::kOk;
 }
 
 rt::Status RecordingBackend::showWindow(rt::WindowId window) {
-    if (rt::Status s = maybeFail("showWindow"); rt::failed(s)) return s;
+    if (rt::Status s = record("showWindow"); rt::failed(s)) return s;
     ++windows_.at(window).shows;
     return rt::status::kOk;
 }
 
 void RecordingBackend::destroyWindow(rt::WindowId window) {
-    if (windows_.erase(window) != 0) ++destroyed;
+    calls.emplace_back("destroyWindow");
+    destroyed.push_back(window);
+    windows_.erase(window);
 }
 
 int RecordingBackend::runMessageLoop() {
