@@ -20,6 +20,30 @@ std::string_view asText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// What a read is of, for the message of its failure. It becomes text only when a
+// read fails, so a description that reads well costs no string.
+struct What {
+    What(const char* text) : name(text) {}
+    What(std::string_view text) : name(text) {}
+    explicit What(const PropertyDef& property) : name(property.name), property(&property) {}
+
+    What followedBy(std::string_view more) const {
+        What what = *this;
+        what.suffix = more;
+        return what;
+    }
+    std::string text() const {
+        std::string out(name);
+        if (property) out.append(" (").append(hexByte(property->opcode)).append(")");
+        out.append(suffix);
+        return out;
+    }
+
+    std::string_view name;
+    const PropertyDef* property = nullptr;  // its opcode follows the name
+    std::string_view suffix;
+};
+
 // Reads one description front to back. Each step returns false once it has set `error_`.
 class Reader {
 public:
@@ -32,24 +56,24 @@ public:
 
 private:
     bool fail(std::size_t offset, std::string rule) {
-        error_ = ReadError{offset, where_, std::move(rule)};
+        error_ = ReadError{offset, where(), std::move(rule)};
         return false;
     }
 
-    bool tooShort(const ByteCursor& c, std::size_t needed, std::string_view what, std::string_view scope) {
-        return fail(c.offset(), std::string(what) + " needs " + byteCount(needed) + ", only " +
+    bool tooShort(const ByteCursor& c, std::size_t needed, const What& what, std::string_view scope) {
+        return fail(c.offset(), what.text() + " needs " + byteCount(needed) + ", only " +
                                     grouped(c.remaining()) + " remain in the " + std::string(scope));
     }
 
     template <std::integral T>
-    bool read(ByteCursor& c, T& out, std::string_view what, std::string_view scope = "record") {
+    bool read(ByteCursor& c, T& out, const What& what, std::string_view scope = "record") {
         const auto value = c.read<T>();
         if (!value) return tooShort(c, sizeof(T), what, scope);
         out = *value;
         return true;
     }
 
-    bool take(ByteCursor& c, std::size_t count, std::span<const std::uint8_t>& out, std::string_view what,
+    bool take(ByteCursor& c, std::size_t count, std::span<const std::uint8_t>& out, const What& what,
               std::string_view scope = "record") {
         const auto bytes = c.bytes(count);
         if (!bytes) return tooShort(c, count, what, scope);
@@ -57,7 +81,7 @@ private:
         return true;
     }
 
-    bool readGuid(Guid& out, std::string_view what) {
+    bool readGuid(Guid& out, const What& what) {
         std::span<const std::uint8_t> bytes;
         if (!take(cursor_, Guid::kSize, bytes, what, "description")) return false;
         out = Guid::fromBytes(bytes.first<Guid::kSize>());
@@ -68,21 +92,26 @@ private:
     bool readFormRecord();
     bool readControls();
     bool readEnd();
-    bool readRecord(Record& record, std::string_view kind);
+    bool readRecord(Record& record);
+    std::string where() const;
     bool checkIndex(const Record& record, std::size_t at);
     bool checkClass(const Record& record, std::size_t at);
     bool readProperties(ByteCursor& body, Record& record);
     bool readValue(ByteCursor& body, const PropertyDef& def, Value& out);
-    bool readText(ByteCursor& body, std::string_view& out, std::string_view what);
+    bool readText(ByteCursor& body, std::string_view& out, const What& what);
     template <class T>
-    bool readRect(ByteCursor& body, Rect& out, std::string_view what);
+    bool readRect(ByteCursor& body, Rect& out, const What& what);
     bool readFont(ByteCursor& body, FontRecord& out);
     bool readPicture(ByteCursor& body, Picture& out);
 
     std::span<const std::uint8_t> input_;
     ByteCursor cursor_;
     FormDescription model_;
-    std::string where_ = "header";
+    // Where the reading is, for the message of a failure: "header", "form record
+    // FGlavni", "control record 2 (Command3)", "end of description".
+    std::string_view whereKind_ = "header";
+    std::size_t whereControl_ = 0;         // the control record's stored position, from 1
+    const Record* whereRecord_ = nullptr;  // the record being read, once its name is read
     std::array<std::size_t, 256> holderOfIndex_{};  // stored position, from 1, of the control holding each index
     std::optional<ReadError> error_;
 };
@@ -113,12 +142,24 @@ bool Reader::readHeader() {
     if (header.remainingLength != expected)
         return fail(kRemainingLengthOffset, "remaining length " + grouped(header.remainingLength) +
                                                 " is not the description's size less 89 (" + grouped(expected) + ")");
+    // Indexes are unique and none is above the highest: no more controls than that.
+    model_.controls.reserve(header.highestControlIndex);
     return true;
 }
 
+std::string Reader::where() const {
+    std::string text(whereKind_);
+    if (whereControl_ != 0) text.append(" ").append(std::to_string(whereControl_));
+    if (whereRecord_ == &model_.form)
+        text.append(" ").append(whereRecord_->name);
+    else if (whereRecord_)
+        text.append(" (").append(whereRecord_->name).append(")");
+    return text;
+}
+
 bool Reader::readFormRecord() {
-    where_ = "form record";
-    if (!readRecord(model_.form, "form record")) return false;
+    whereKind_ = "form record";
+    if (!readRecord(model_.form)) return false;
     const std::size_t at = cursor_.offset();
     std::uint8_t code = 0;
     if (!read(cursor_, code, "sequence code after the form record", "description")) return false;
@@ -127,10 +168,11 @@ bool Reader::readFormRecord() {
 }
 
 bool Reader::readControls() {
+    whereKind_ = "control record";
     for (std::size_t position = 1;; ++position) {
-        const std::string kind = "control record " + std::to_string(position);
-        where_ = kind;
-        if (!readRecord(model_.controls.emplace_back(), kind)) return false;
+        whereControl_ = position;
+        whereRecord_ = nullptr;
+        if (!readRecord(model_.controls.emplace_back())) return false;
         const std::size_t at = cursor_.offset();
         std::uint8_t code = 0;
         if (!read(cursor_, code, "sequence code after the control record", "description")) return false;
@@ -141,7 +183,9 @@ bool Reader::readControls() {
 }
 
 bool Reader::readEnd() {
-    where_ = "end of description";
+    whereKind_ = "end of description";
+    whereControl_ = 0;
+    whereRecord_ = nullptr;
     const std::size_t at = cursor_.offset();
     std::uint8_t code = 0;
     if (!read(cursor_, code, "end code", "description")) return false;
@@ -152,7 +196,7 @@ bool Reader::readEnd() {
     return true;
 }
 
-bool Reader::readRecord(Record& record, std::string_view kind) {
+bool Reader::readRecord(Record& record) {
     record.offset = cursor_.offset();
     if (!read(cursor_, record.size, "record size", "description")) return false;
     if (record.size < kLeastRecordSize)
@@ -166,12 +210,14 @@ bool Reader::readRecord(Record& record, std::string_view kind) {
     const std::size_t indexAt = body->offset();
     std::uint8_t classByte = 0;
     if (!read(*body, record.index, "index") || !readText(*body, record.name, "name")) return false;
-    where_ = &record == &model_.form ? std::string(kind) + " " + std::string(record.name)
-                                     : std::string(kind) + " (" + std::string(record.name) + ")";
+    whereRecord_ = &record;
     const std::size_t classAt = body->offset();
     if (!checkIndex(record, indexAt) || !read(*body, classByte, "class byte")) return false;
     record.classByte = static_cast<ClassByte>(classByte);
-    return checkClass(record, classAt) && readProperties(*body, record);
+    if (!checkClass(record, classAt)) return false;
+    // Opcodes strictly ascend within the class's table, which bounds their count.
+    record.properties.reserve(propertiesOf(record.classByte).size());
+    return readProperties(*body, record);
 }
 
 bool Reader::checkIndex(const Record& record, std::size_t at) {
@@ -225,7 +271,7 @@ bool Reader::readProperties(ByteCursor& body, Record& record) {
 }
 
 bool Reader::readValue(ByteCursor& body, const PropertyDef& def, Value& out) {
-    const std::string what = std::string(def.name) + " (" + hexByte(def.opcode) + ")";
+    const What what(def);
     switch (def.encoding) {
         case Encoding::Text: return readText(body, out.emplace<std::string_view>(), what);
         case Encoding::Rect16: return readRect<std::int16_t>(body, out.emplace<Rect>(), what);
@@ -239,23 +285,23 @@ bool Reader::readValue(ByteCursor& body, const PropertyDef& def, Value& out) {
     return fail(body.offset(), "opcode " + hexByte(def.opcode) + " has no encoding");
 }
 
-bool Reader::readText(ByteCursor& body, std::string_view& out, std::string_view what) {
+bool Reader::readText(ByteCursor& body, std::string_view& out, const What& what) {
     const std::size_t at = body.offset();
     std::uint16_t length = 0;
-    if (!read(body, length, std::string(what) + " length")) return false;
+    if (!read(body, length, what.followedBy(" length"))) return false;
     if (std::size_t{length} + 1 > body.remaining()) {
-        return fail(at, std::string(what) + " length " + grouped(length) + " runs past the end of the record (" +
+        return fail(at, what.text() + " length " + grouped(length) + " runs past the end of the record (" +
                             byteCount(body.remaining()) + " left)");
     }
     out = asText(*body.bytes(length));
     const std::size_t zeroAt = body.offset();
     if (*body.read<std::uint8_t>() != 0)
-        return fail(zeroAt, std::string(what) + " of " + grouped(length) + " characters does not end with a zero byte");
+        return fail(zeroAt, what.text() + " of " + grouped(length) + " characters does not end with a zero byte");
     return true;
 }
 
 template <class T>
-bool Reader::readRect(ByteCursor& body, Rect& out, std::string_view what) {
+bool Reader::readRect(ByteCursor& body, Rect& out, const What& what) {
     std::int32_t* const fields[] = {&out.left, &out.top, &out.width, &out.height};
     if (body.remaining() < 4 * sizeof(T)) return tooShort(body, 4 * sizeof(T), what, "record");
     for (std::int32_t* field : fields) *field = *body.read<T>();

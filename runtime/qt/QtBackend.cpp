@@ -1,5 +1,7 @@
 #include "runtime/qt/QtBackend.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -47,9 +49,7 @@ int QtBackend::logicalDpi() const {
 Status QtBackend::createWindow(const WindowSpec& spec, WindowId& window) {
     const WindowId id = ++lastWindow_;
     auto* formWindow = new FormWindow(spec, [this, id] { return closeRequested(id); });
-    if (spec.iconGroup != 0) {
-        if (const QIcon icon = applicationIcon(); !icon.isNull()) formWindow->setWindowIcon(icon);
-    }
+    if (spec.iconGroup != 0 && !icon().isNull()) formWindow->setWindowIcon(icon());
     windows_.emplace(id, formWindow);
     window = id;
     return status::kOk;
@@ -92,13 +92,13 @@ Status QtBackend::addImage(WindowId window, const ImageSpec& spec) {
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setGeometry(qRectOf(spec.rect));
     if (spec.bitmapFile.empty()) return status::kOk;  // an image with no picture draws nothing
-    QImage picture;
-    if (!picture.loadFromData(spec.bitmapFile.data(), static_cast<int>(spec.bitmapFile.size()), "BMP")) {
+    const QPixmap* picture = decodedPicture(spec.bitmapFile);
+    if (!picture) {
         delete image;
         return status::kInvalidFormat;
     }
-    image->setPixmap(QPixmap::fromImage(picture));
-    image->resize(picture.size());  // drawn at its own size
+    image->setPixmap(*picture);
+    image->resize(picture->size());  // drawn at its own size
     return status::kOk;
 }
 
@@ -146,6 +146,24 @@ void QtBackend::showErrorReport(std::string_view title, std::string_view text) {
     report.setTextFormat(Qt::PlainText);
     report.setWindowModality(Qt::ApplicationModal);
     report.exec();
+}
+
+// Making a QIcon of the .ico decodes every image in it: it is made once.
+const QIcon& QtBackend::icon() {
+    if (!icon_) icon_ = applicationIcon();
+    return *icon_;
+}
+
+// A form shows the same picture at every load, and the five descriptions carry
+// the same one: it is decoded once and the windows share the pixels. Known by
+// its bytes, not by where they are, since a caller's bytes need not outlive a load.
+const QPixmap* QtBackend::decodedPicture(std::span<const std::uint8_t> bitmapFile) {
+    for (const DecodedPicture& known : pictures_)
+        if (std::ranges::equal(known.file, bitmapFile)) return &known.pixmap;
+    QImage picture;
+    if (!picture.loadFromData(bitmapFile.data(), static_cast<int>(bitmapFile.size()), "BMP")) return nullptr;
+    pictures_.push_back({{bitmapFile.begin(), bitmapFile.end()}, QPixmap::fromImage(picture)});
+    return &pictures_.back().pixmap;
 }
 
 FormWindow* QtBackend::window(WindowId window) const {

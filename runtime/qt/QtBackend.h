@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 
 #include "runtime/backend/Backend.h"
@@ -46,8 +48,11 @@ private:
     bool closeRequested(WindowId window);
     void clicked(WindowId window, std::uint16_t controlIndex);
     void sessionEnding();
+    const QIcon& icon();
+    const QPixmap* decodedPicture(std::span<const std::uint8_t> bitmapFile);
 
     BackendListener* listener_ = nullptr;
+    std::optional<QIcon> icon_;  // made at the first window that shows it, shared by every window after
     std::map<WindowId, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> destroyed_;  // hidden, waiting for their deferred deletion
     WindowId lastWindow_ = kNoWindow;
@@ -55,6 +60,12 @@ private:
     bool quitting_ = false;
     std::optional<int> exitBeforeLoop_;  // quit came before the loop ran
     std::unique_ptr<SessionEndWatcher> sessionEndWatcher_;
+    // Every picture decoded so far, with a copy of its file to know it again by.
+    struct DecodedPicture {
+        std::vector<std::uint8_t> file;
+        QPixmap pixmap;
+    };
+    std::vector<DecodedPicture> pictures_;
 };
 
 }  // namespace rt::qt

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode, runs them and prints the table of
+# figures against their floors, peers and targets. These are figures, not tests:
+# a missed target does not fail the script; a benchmark that cannot run does.
+#   bash scripts/bench.sh           build and run everything (about two minutes)
+#   bash scripts/bench.sh --quick   fewer repetitions and round trips, to try it out
+# Results: build/release/bench-results/ (the JSON of each benchmark, table.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+repetitions=15 early=100 late=10000 rounds=20
+if [[ "${1:-}" == "--quick" ]]; then
+    repetitions=4 late=1000 rounds=6
+elif [[ $# -gt 0 ]]; then
+    echo "usage: bash scripts/bench.sh [--quick]" >&2
+    exit 2
+fi
+
+bash scripts/install-deps.sh build qt bench display
+
+targets=(Lorvane1 bench_figures bench_memory bench_minimal_window bench_hand_written_window bench_startup_probe)
+cmake --preset release >/dev/null
+cmake --build --preset release --target "${targets[@]}"
+
+build=build/release
+results=$build/bench-results
+rm -rf "$results"
+mkdir -p "$results"
+
+# glibc gives a freed 1.5 MB window backing store back to the kernel or keeps it,
+# depending on the order of the frees before it, and a window whose store is
+# faulted in afresh costs half a millisecond more. Fixed thresholds take that
+# lottery out of the in-process figures; the memory figure runs with the defaults.
+allocator="glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456"
+
+echo "== Form load, reading, navigation round trip (offscreen, medians of $repetitions repetitions)"
+GLIBC_TUNABLES=$allocator QT_QPA_PLATFORM=offscreen "$build/bench/bench_figures" \
+    --benchmark_repetitions="$repetitions" --benchmark_min_time=0.1 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/figures.json" --benchmark_out_format=json >"$results/figures.txt"
+echo "(Google Benchmark's own report: $results/figures.txt)"
+
+echo "== Resident growth from $early to $late round trips (offscreen)"
+for program in project hand; do
+    QT_QPA_PLATFORM=offscreen "$build/bench/bench_memory" "$program" "$early" "$late" | tee "$results/memory-$program.json"
+done
+
+echo "== Start-up to the first frame ($rounds interleaved rounds on Xvfb, no window manager)"
+xvfb_pid=
+# Stops the X server that this script started, by its id.
+stop_display() {
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    return 0
+}
+trap stop_display EXIT
+for number in $(seq 150 199); do
+    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+        display=":$number"
+        break
+    fi
+    stop_display
+    xvfb_pid=
+done
+[[ -n "${display:-}" ]] || { echo "bench: no X display could be started" >&2; exit 1; }
+DISPLAY=$display "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" \
+    "$build/bench/bench_minimal_window" "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
+
+echo
+/usr/bin/python3 bench/summarise.py "$results" | tee "$results/table.md"
