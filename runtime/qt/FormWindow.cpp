@@ -11,6 +11,7 @@ namespace rt::qt {
 
 FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
     : placement_(spec.placement), onClose_(std::move(onClose)) {
+    connect(&placingCheck_, &QTimer::timeout, this, &FormWindow::keepCentred);
     const QString formName = QString::fromLatin1(spec.formName.data(), static_cast<qsizetype>(spec.formName.size()));
     setWindowTitle(QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
     setObjectName(formName);
@@ -20,14 +21,22 @@ FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
 
 void FormWindow::addFocusable(QWidget* control, int tabPlace) { focusables_.emplace_back(tabPlace, control); }
 
+namespace {
+constexpr int kPlacingCheckMs = 50;
+constexpr qint64 kPlacingLimitMs = 1500;
+}  // namespace
+
 void FormWindow::showPlaced() {
     orderTabChain();
     if (placement_ == Placement::CentreScreen) {
         create();  // a platform window that knows its frame, where the platform tells it before showing
         centreOnScreen();
+        placing_ = true;
+        placingFor_.start();
+        placingCheck_.start(kPlacingCheckMs);
     }
     show();
-    if (placement_ == Placement::CentreScreen && frameMargins() != centredWithFrame_) centreOnScreen();
+    keepCentred();
     if (QWidget* first = firstFocusable()) first->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
 }
@@ -39,16 +48,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// A window manager frames the window after it is shown, and may place the
-// client, not the frame, where it was asked; the first of these events that
-// sees the new frame centres the window again.
 bool FormWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
-            if (centred_ && isVisible() && frameMargins() != centredWithFrame_) centreOnScreen();
+            keepCentred();
             break;
         default:
             break;
@@ -56,15 +64,32 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
+void FormWindow::keepCentred() {
+    if (!placing_ || !isVisible()) return;
+    if (placingFor_.elapsed() > kPlacingLimitMs) {
+        placing_ = false;
+        placingCheck_.stop();
+        return;
+    }
+    if (!isCentred()) {
+        centreOnScreen();
+    } else if (!frameMargins().isNull()) {
+        placing_ = false;  // centred inside the frame it will keep: placed
+        placingCheck_.stop();
+    }
+}
+
 // move() places the frame of a top-level window, so the frame is what is centred.
-void FormWindow::centreOnScreen() {
-    centredWithFrame_ = frameMargins();
-    centred_ = true;
+QRect FormWindow::centredFrame() const {
     const QRect available = screen()->availableGeometry();
     QRect frame(QPoint(), frameGeometry().size());
     frame.moveCenter(available.center());
-    move(frame.topLeft());
+    return frame;
 }
+
+bool FormWindow::isCentred() const { return frameGeometry().topLeft() == centredFrame().topLeft(); }
+
+void FormWindow::centreOnScreen() { move(centredFrame().topLeft()); }
 
 QMargins FormWindow::frameMargins() const {
     const QRect frame = frameGeometry();

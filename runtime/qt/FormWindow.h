@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QMargins>
+#include <QTimer>
 #include <QWidget>
 
 #include "runtime/backend/Backend.h"
@@ -36,7 +38,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QRect centredFrame() const;
     void centreOnScreen();
+    bool isCentred() const;
+    void keepCentred();
     QMargins frameMargins() const;
     void orderTabChain();
     QWidget* firstFocusable() const;
@@ -44,10 +49,13 @@ private:
     Placement placement_;
     CloseHandler onClose_;
     std::vector<std::pair<int, QWidget*>> focusables_;  // in the order added
-    // The frame that the last centring assumed; a window manager adds its frame
-    // after the window is shown, and then the window is centred again.
-    QMargins centredWithFrame_;
-    bool centred_ = false;
+    // A window manager frames and places the window after it is shown, in steps
+    // whose events may come in any order or not at all. Until the window is seen
+    // centred inside a frame (or a short while has passed), every geometry event
+    // and a polling timer put it back in the centre; after that it is the user's.
+    bool placing_ = false;
+    QTimer placingCheck_;
+    QElapsedTimer placingFor_;
 };
 
 }  // namespace rt::qt

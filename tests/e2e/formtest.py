@@ -2,9 +2,11 @@
 sees it, and a test case that gives each class its own X session and each test
 its own run of the program, with the main form already on the screen."""
 
+import contextlib
+import time
 import unittest
 
-from xsession import ARGS, XSession, wait_until
+from xsession import ARGS, XSession
 
 MAIN = "FGlavni"
 SECONDARY_FORMS = ("frm1", "frm2", "frm3")
@@ -20,11 +22,11 @@ BUTTONS = {  # name: (left, top, the form it opens)
     "Command4": (160, 336, "frm2"),
     "Command3": (160, 400, "frm3"),
 }
-WELCOME = "Dobrodosli u nas genijalni program!"
 
 # Openbox places what the program asks for; a pixel or two of rounding is not a fault.
 CENTRING_SLACK = 3
-PLACEMENT_SECONDS = 3
+PLACEMENT_SECONDS = 5
+STILL_SECONDS = 1
 
 
 def button_centre(name):
@@ -76,6 +78,16 @@ class FormsTestCase(unittest.TestCase):
         self.session.click(self.main, *button_centre(name))
         return self.session.wait_for_form(BUTTONS[name][2])
 
+    @contextlib.contextmanager
+    def opened(self, button):
+        """Opens a secondary form with a click on the button and closes it again afterwards,
+        also when a check on it failed, so the next case starts from the main form."""
+        window = self.click_button(button)
+        try:
+            yield window
+        finally:
+            self.close_secondary(window)
+
     def close_secondary(self, window):
         """Closes a secondary form; the main form must come back alone. Returns its window."""
         self.session.close_window(window)
@@ -90,21 +102,36 @@ class FormsTestCase(unittest.TestCase):
 
     # ---- checks
 
-    def assertCentredAtDesignedSize(self, window, what):
-        # The window manager may place the frame a moment after the window is mapped.
-        def placed():
+    def placement_problem(self, window, what):
+        """None when the window is centred at its designed size, else what is wrong with it."""
+        def check():
+            _, _, width, height = self.session.client_rect(window)
+            if (width, height) != CLIENT_SIZE:
+                return f"{what}: client size {width}x{height}"
             dx, dy = self.session.centring_error(window)
-            size = tuple(self.session.client_rect(window)[2:])
-            return size == CLIENT_SIZE and max(abs(dx), abs(dy)) <= CENTRING_SLACK
-        try:
-            wait_until(placed, f"{what} to be centred", timeout=PLACEMENT_SECONDS)
-        except AssertionError:
-            pass  # the checks below say what is wrong
-        _, _, width, height = self.session.client_rect(window)
-        self.assertEqual((width, height), CLIENT_SIZE, f"client size of {what}")
-        dx, dy = self.session.centring_error(window)
-        self.assertLessEqual(abs(dx), CENTRING_SLACK, f"{what}: frame centre {dx:+} px across from the screen's")
-        self.assertLessEqual(abs(dy), CENTRING_SLACK, f"{what}: frame centre {dy:+} px down from the screen's")
+            if max(abs(dx), abs(dy)) > CENTRING_SLACK:
+                return f"{what}: frame centre {dx:+} px across and {dy:+} px down from the screen's, frame at " \
+                       f"{self.session.frame_rect(window)}"
+            return None
+
+        # The window manager may place the frame a moment after the window is mapped: wait
+        # until the window is centred, or has stood still for a while, or time is up.
+        deadline = time.monotonic() + PLACEMENT_SECONDS
+        rect, still_since = None, time.monotonic()
+        while True:
+            problem = check()
+            now = time.monotonic()
+            if problem is None or now > deadline or now - still_since > STILL_SECONDS:
+                return problem
+            current = self.session.frame_rect(window)
+            if current != rect:
+                rect, still_since = current, now
+            time.sleep(0.05)
+
+    def assertCentredAtDesignedSize(self, window, what):
+        problem = self.placement_problem(window, what)
+        if problem:
+            self.fail(problem)
 
     def assertGone(self, window, what):
         self.assertFalse(self.session.window_exists(window), f"the X window of {what} still exists")

@@ -17,12 +17,10 @@ class StartAndNavigation(FormsTestCase):
             form = BUTTONS[button][2]
             with self.subTest(button=button, form=form):
                 main_before = self.main
-                window = self.click_button(button)
-                self.assertGone(main_before, f"{MAIN} after {button} opened {form}")
-                self.assertEqual(self.session.form_windows(only_visible=False), [(window, form)])
-                self.assertCentredAtDesignedSize(window, form)
-
-                self.close_secondary(window)
+                with self.opened(button) as window:
+                    self.assertGone(main_before, f"{MAIN} after {button} opened {form}")
+                    self.assertEqual(self.session.form_windows(only_visible=False), [(window, form)])
+                    self.assertCentredAtDesignedSize(window, form)
                 self.assertGone(window, f"{form} after it was closed")
                 self.assertEqual(self.session.form_windows(only_visible=False), [(self.main, MAIN)])
 
@@ -57,8 +55,9 @@ class StartAndNavigation(FormsTestCase):
         self.session.click(self.main, left4, top4)
         self.close_secondary(self.session.wait_for_form("frm2"))
 
-        corners = [("Command1", 0, 0), ("Command4", width - 1, height - 1),
-                   ("Command3", width - 1, 0), ("Command1", 0, height - 1)]
+        # A pixel in from each corner: a style may round the very corner off.
+        corners = [("Command1", 1, 1), ("Command4", width - 2, height - 2),
+                   ("Command3", width - 2, 1), ("Command1", 1, height - 2)]
         for button, dx, dy in corners:
             with self.subTest(button=button, corner=(dx, dy)):
                 left, top, form = BUTTONS[button]

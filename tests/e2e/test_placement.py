@@ -16,38 +16,44 @@ MOVES = {
 }
 
 
+# Time given to a window that should stay put to show that it moves on by itself.
+SETTLE_SECONDS = 0.5
+
+
 class PlacementAfterMoves(FormsTestCase):
 
     def drag(self, window, what, rect):
-        """Moves and resizes the window through the window manager and waits until it has moved."""
+        """Moves and resizes the window through the window manager; waits until it has both
+        moved and taken the new size, and returns where it then stands."""
         before = self.session.client_rect(window)
         self.session.move_resize(window, *rect)
-        wait_until(lambda: self.session.client_rect(window) != before, f"{what} to move")
+
+        def moved_and_resized():
+            now = self.session.client_rect(window)
+            return now if now[:2] != before[:2] and now[2:] == rect[2:] else None
+
+        return wait_until(moved_and_resized, f"{what} to move and take the size {rect[2]}x{rect[3]}")
 
     def test_a_window_the_user_moved_stays_where_the_user_put_it(self):
         # The program centres a window when it shows it, not again when the user moves it.
+        self.placement_problem(self.main, MAIN)  # the user moves a window that has settled
         for rect in MOVES.values():
-            self.drag(self.main, MAIN, rect)
-            placed = self.session.client_rect(self.main)
-            time.sleep(0.5)
-            self.assertEqual(self.session.client_rect(self.main), placed)
-            self.assertEqual(placed[2:], rect[2:], "size the user gave the window")
+            placed = self.drag(self.main, MAIN, rect)
+            time.sleep(SETTLE_SECONDS)
+            self.assertEqual(self.session.client_rect(self.main), placed, f"where {MAIN} stands after the move")
 
     def test_forms_come_back_centred_after_being_moved_and_resized(self):
         for form, rect in MOVES.items():
             with self.subTest(form=form):
                 self.drag(self.main, MAIN, rect)
-                window = self.click_button(opener_of(form))
-                self.assertCentredAtDesignedSize(window, f"{form} opened from a moved {MAIN}")
-
-                self.drag(window, form, rect)
-                self.close_secondary(window)
+                with self.opened(opener_of(form)) as window:
+                    self.assertCentredAtDesignedSize(window, f"{form} opened from a moved {MAIN}")
+                    self.drag(window, form, rect)
                 self.assertCentredAtDesignedSize(self.main, f"{MAIN} after a moved {form} was closed")
 
                 # The second opening of the same form, after its first window had been moved.
-                window = self.click_button(opener_of(form))
-                self.assertCentredAtDesignedSize(window, f"{form} opened a second time")
-                self.close_secondary(window)
+                with self.opened(opener_of(form)) as window:
+                    self.assertCentredAtDesignedSize(window, f"{form} opened a second time")
 
 
 if __name__ == "__main__":

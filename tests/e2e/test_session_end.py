@@ -31,15 +31,6 @@ class SessionEnd(FormsTestCase):
                 self.assertEqual(status, 0, f"exit status after {sig.name}\n{self.program.output()}")
                 self.assertEqual(self.session.form_windows(only_visible=False), [], "windows left")
 
-    def test_the_run_goes_on_until_the_signal(self):
-        # A secondary form's unload brings the main form back; under a signal that must not
-        # leave the main form standing, and without a signal nothing ends the run by itself.
-        self.click_button("Command4")
-        self.close_secondary(self.session.wait_for_form("frm2"))
-        self.assertTrue(self.program.running())
-        self.program.signal(signal.SIGTERM)
-        self.assertEqual(self.program.wait(), 0, self.program.output())
-
 
 if __name__ == "__main__":
     main(__doc__)

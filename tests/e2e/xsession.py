@@ -10,6 +10,7 @@ Every process the session starts is stopped by the PID it was started with,
 when the session ends and also when the test process itself dies.
 """
 
+import atexit
 import ctypes
 import os
 import re
@@ -28,6 +29,8 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 # what it waits for is there.
 WAIT_SECONDS = 20.0
 POLL_SECONDS = 0.05
+
+_OPEN_SESSIONS = set()
 
 _PR_SET_PDEATHSIG = 1
 
@@ -131,6 +134,7 @@ class XSession:
         return popen, log_path
 
     def _start(self):
+        _OPEN_SESSIONS.add(self)
         self._tmp = tempfile.mkdtemp(prefix="lorvane-e2e-")
         runtime_dir = os.path.join(self._tmp, "runtime")
         os.mkdir(runtime_dir, 0o700)
@@ -180,6 +184,7 @@ class XSession:
                     popen.kill()
                     popen.wait()
         self._processes.clear()
+        _OPEN_SESSIONS.discard(self)
         if self._tmp:
             shutil.rmtree(self._tmp, ignore_errors=True)
             self._tmp = None
@@ -306,8 +311,37 @@ class XSession:
         self.x("xdotool", "key", "--delay", "40", *keys)
 
     def click(self, window, x, y):
-        """A left click at (x, y) of the window's client area."""
-        self.x("xdotool", "mousemove", "--sync", "--window", str(window), str(x), str(y), "click", "1")
+        """A left click at (x, y) of the window's client area.
+
+        The button goes down only once the pointer is there and the window is what the
+        pointer is over: a window just shown may still lie under the frame of one just closed.
+        """
+        def pointer_on_target():
+            left, top, _, _ = self.client_rect(window)
+            at_x, at_y, under = self.pointer()
+            if (at_x, at_y) != (left + x, top + y):
+                self.x("xdotool", "mousemove", str(left + x), str(top + y))
+                return False
+            return under == self.top_level(window)
+
+        wait_until(pointer_on_target, f"the pointer to be over window {window:#x} at {x},{y}")
+        self.x("xdotool", "click", "1")
+
+    def pointer(self):
+        """(x, y, the top-level window under the pointer)."""
+        out = self.x("xdotool", "getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WINDOW"])
+
+    def top_level(self, window):
+        """The child of the root that holds the window: the window manager's frame around it."""
+        while True:
+            info = self.x("xwininfo", "-id", str(window), "-tree")
+            root = int(re.search(r"Root window id: (0x[0-9a-f]+)", info).group(1), 16)
+            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", info).group(1), 16)
+            if parent == root:
+                return window
+            window = parent
 
     def close_window(self, window):
         """Closes the window as a user does: the window manager sends WM_DELETE_WINDOW."""
@@ -374,9 +408,20 @@ def main(description):
     parser.add_argument("--screenshots", help="folder for the screenshots the tests save")
     known, rest = parser.parse_known_args()
     ARGS.update(vars(known))
-    # A test run stopped from outside still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    # Stopped from outside, the run ends at once (unittest would take a SystemExit for one
+    # failed test and go on); the sessions still open are closed on the way out.
+    signal.signal(signal.SIGTERM, _interrupt)
     unittest.main(module="__main__", argv=[sys.argv[0]] + rest, verbosity=2)
 
 
 ARGS = {}
+
+
+def _interrupt(*_):
+    raise KeyboardInterrupt
+
+
+@atexit.register
+def _close_open_sessions():
+    for session in list(_OPEN_SESSIONS):
+        session.close()
