@@ -30,7 +30,7 @@ constexpr std::uint32_t kTwentyFourPoints = 240000;  // in ten-thousandths of a 
 }  // namespace
 
 fmt::Record makeRecord(std::uint8_t index, std::string_view name, ClassByte classByte,
-                       std::vector<fmt::Property> properties) {
+                       fmt::PropertyList properties) {
     fmt::Record record;
     record.index = index;
     record.name = name;

@@ -24,7 +24,7 @@ inline constexpr std::int32_t kLogoLeft = 120;
 inline constexpr std::int32_t kLogoTop = 0;
 
 rt::format::Record makeRecord(std::uint8_t index, std::string_view name, rt::ClassByte classByte,
-                              std::vector<rt::format::Property> properties);
+                              rt::format::PropertyList properties);
 
 // A description from its form record and its controls in stored order; the header's highest
 // control index is the greatest index that a control holds.

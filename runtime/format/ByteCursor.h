@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -25,7 +27,10 @@ public:
         using U = std::make_unsigned_t<T>;
         if (remaining() < sizeof(T)) return std::nullopt;
         U value = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<U>(U{bytes_[position_ + i]} << (8 * i));
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&value, bytes_.data() + position_, sizeof(T));  // one load
+        else
+            for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<U>(U{bytes_[position_ + i]} << (8 * i));
         position_ += sizeof(T);
         return static_cast<T>(value);
     }

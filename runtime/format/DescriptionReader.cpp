@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <cstring>
 #include <optional>
 
 #include "runtime/format/BitmapFile.h"
@@ -20,68 +22,87 @@ std::string_view asText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// What a read is of, for the message of its failure. It becomes text only when a
-// read fails, so a description that reads well costs no string.
-struct What {
-    What(const char* text) : name(text) {}
-    What(std::string_view text) : name(text) {}
-    explicit What(const PropertyDef& property) : name(property.name), property(&property) {}
+// A compare of known length, which the compiler turns into a few loads.
+template <std::size_t N>
+bool same(std::span<const std::uint8_t> bytes, const std::array<std::uint8_t, N>& expected) {
+    return bytes.size() == N && std::memcmp(bytes.data(), expected.data(), N) == 0;
+}
 
-    What followedBy(std::string_view more) const {
-        What what = *this;
-        what.suffix = more;
-        return what;
+// Eight bytes at a time: the header's reserved bytes are all zero in every good description.
+bool allZero(std::span<const std::uint8_t> bytes) {
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        any |= word;
     }
+    for (; i < bytes.size(); ++i) any |= bytes[i];
+    return any == 0;
+}
+
+// What a read is of, for the message of its failure: a field that a literal names,
+// or a property's value, named by the property ("Caption (0x01)"). It becomes text
+// only when a read fails, so a description that reads well costs no string; being
+// two words, it is passed by value in registers.
+struct What {
+    What(const char* field) : field(field) {}
+    explicit What(const PropertyDef& property) : property(&property) {}
+
     std::string text() const {
-        std::string out(name);
-        if (property) out.append(" (").append(hexByte(property->opcode)).append(")");
-        out.append(suffix);
+        if (!property) return field;
+        std::string out(property->name);
+        out.append(" (").append(hexByte(property->opcode)).append(")");
         return out;
     }
 
-    std::string_view name;
-    const PropertyDef* property = nullptr;  // its opcode follows the name
-    std::string_view suffix;
+    const char* field = nullptr;
+    const PropertyDef* property = nullptr;
 };
 
-// Reads one description front to back. Each step returns false once it has set `error_`.
+// Reads one description front to back into a model that the caller owns. Each step
+// returns false once it has set `error_`. The steps that run for every field stay
+// small; what only a broken description needs, its rule's text above all, is made
+// out of line in the cold members below, so that those steps inline.
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> input) : input_(input), cursor_(input) {}
+    Reader(std::span<const std::uint8_t> input, FormDescription& model) : input_(input), cursor_(input), model_(model) {}
 
-    Expected<FormDescription, ReadError> run() {
-        if (readHeader() && readFormRecord() && readControls() && readEnd()) return std::move(model_);
-        return std::move(*error_);
-    }
+    bool run() { return readHeader() && readFormRecord() && readControls() && readEnd(); }
+    ReadError& error() { return *error_; }
 
 private:
-    bool fail(std::size_t offset, std::string rule) {
+    [[gnu::cold, gnu::noinline]] bool fail(std::size_t offset, std::string rule) {
         error_ = ReadError{offset, where(), std::move(rule)};
         return false;
     }
 
-    bool tooShort(const ByteCursor& c, std::size_t needed, const What& what, std::string_view scope) {
-        return fail(c.offset(), what.text() + " needs " + byteCount(needed) + ", only " +
-                                    grouped(c.remaining()) + " remain in the " + std::string(scope));
+    // `offset` and `remaining` are the cursor's when the read did not fit; `suffix` follows what it was of.
+    [[gnu::cold, gnu::noinline]] bool tooShort(std::size_t offset, std::size_t remaining, std::size_t needed,
+                                               What what, const char* scope, const char* suffix = "") {
+        return fail(offset, what.text() + suffix + " needs " + byteCount(needed) + ", only " + grouped(remaining) +
+                                " remain in the " + scope);
     }
 
     template <std::integral T>
-    bool read(ByteCursor& c, T& out, const What& what, std::string_view scope = "record") {
+    bool read(ByteCursor& c, T& out, What what, const char* scope = "record") {
         const auto value = c.read<T>();
-        if (!value) return tooShort(c, sizeof(T), what, scope);
+        if (!value) [[unlikely]]
+            return tooShort(c.offset(), c.remaining(), sizeof(T), what, scope);
         out = *value;
         return true;
     }
 
-    bool take(ByteCursor& c, std::size_t count, std::span<const std::uint8_t>& out, const What& what,
-              std::string_view scope = "record") {
+    bool take(ByteCursor& c, std::size_t count, std::span<const std::uint8_t>& out, What what,
+              const char* scope = "record") {
         const auto bytes = c.bytes(count);
-        if (!bytes) return tooShort(c, count, what, scope);
+        if (!bytes) [[unlikely]]
+            return tooShort(c.offset(), c.remaining(), count, what, scope);
         out = *bytes;
         return true;
     }
 
-    bool readGuid(Guid& out, const What& what) {
+    bool readGuid(Guid& out, What what) {
         std::span<const std::uint8_t> bytes;
         if (!take(cursor_, Guid::kSize, bytes, what, "description")) return false;
         out = Guid::fromBytes(bytes.first<Guid::kSize>());
@@ -98,28 +119,32 @@ private:
     bool checkClass(const Record& record, std::size_t at);
     bool readProperties(ByteCursor& body, Record& record);
     bool readValue(ByteCursor& body, const PropertyDef& def, Value& out);
-    bool readText(ByteCursor& body, std::string_view& out, const What& what);
+    inline bool readText(ByteCursor& body, std::string_view& out, What what);
     template <class T>
-    bool readRect(ByteCursor& body, Rect& out, const What& what);
+    bool readRect(ByteCursor& body, Rect& out, What what);
     bool readFont(ByteCursor& body, FontRecord& out);
     bool readPicture(ByteCursor& body, Picture& out);
 
+    [[gnu::cold, gnu::noinline]] bool indexAlreadyHeld(std::uint8_t index, std::size_t at);
+    [[gnu::cold, gnu::noinline]] bool textRunsPast(std::size_t at, What what, std::uint16_t length, std::size_t left);
+    [[gnu::cold, gnu::noinline]] bool textNotClosed(std::size_t at, What what, std::uint16_t length);
+
     std::span<const std::uint8_t> input_;
     ByteCursor cursor_;
-    FormDescription model_;
+    FormDescription& model_;
     // Where the reading is, for the message of a failure: "header", "form record
     // FGlavni", "control record 2 (Command3)", "end of description".
     std::string_view whereKind_ = "header";
     std::size_t whereControl_ = 0;         // the control record's stored position, from 1
     const Record* whereRecord_ = nullptr;  // the record being read, once its name is read
-    std::array<std::size_t, 256> holderOfIndex_{};  // stored position, from 1, of the control holding each index
+    std::bitset<256> indexHeld_;           // by a control record read so far
     std::optional<ReadError> error_;
 };
 
 bool Reader::readHeader() {
     std::span<const std::uint8_t> magic;
     if (!take(cursor_, kMagic.size(), magic, "magic", "description")) return false;
-    if (!std::ranges::equal(magic, kMagic)) return fail(0, "magic is not ff cc 31 00");
+    if (!same(magic, kMagic)) return fail(0, "magic is not ff cc 31 00");
 
     Header& header = model_.header;
     if (!read(cursor_, header.highestControlIndex, "highest control index", "description")) return false;
@@ -133,9 +158,10 @@ bool Reader::readHeader() {
     std::span<const std::uint8_t> reserved;
     const std::size_t reservedAt = cursor_.offset();
     if (!take(cursor_, kReservedSize, reserved, "reserved bytes", "description")) return false;
-    const auto nonZero = std::ranges::find_if(reserved, [](std::uint8_t b) { return b != 0; });
-    if (nonZero != reserved.end())
+    if (!allZero(reserved)) {
+        const auto nonZero = std::ranges::find_if(reserved, [](std::uint8_t b) { return b != 0; });
         return fail(reservedAt + static_cast<std::size_t>(nonZero - reserved.begin()), "reserved byte is not zero");
+    }
 
     if (!read(cursor_, header.remainingLength, "remaining length", "description")) return false;
     const std::size_t expected = input_.size() - kRemainingLengthOffset;
@@ -215,8 +241,6 @@ bool Reader::readRecord(Record& record) {
     if (!checkIndex(record, indexAt) || !read(*body, classByte, "class byte")) return false;
     record.classByte = static_cast<ClassByte>(classByte);
     if (!checkClass(record, classAt)) return false;
-    // Opcodes strictly ascend within the class's table, which bounds their count.
-    record.properties.reserve(propertiesOf(record.classByte).size());
     return readProperties(*body, record);
 }
 
@@ -228,11 +252,17 @@ bool Reader::checkIndex(const Record& record, std::size_t at) {
     if (index == 0 || index > highest)
         return fail(at, "index " + std::to_string(index) + " is outside 1 to the highest control index " +
                             std::to_string(highest));
-    if (const std::size_t holder = holderOfIndex_[index]; holder != 0)
-        return fail(at, "index " + std::to_string(index) + " is already held by control record " +
-                            std::to_string(holder) + " (" + std::string(model_.controls[holder - 1].name) + ")");
-    holderOfIndex_[index] = model_.controls.size();
+    if (indexHeld_[index]) return indexAlreadyHeld(index, at);
+    indexHeld_[index] = true;
     return true;
+}
+
+bool Reader::indexAlreadyHeld(std::uint8_t index, std::size_t at) {
+    // The holder is an earlier control: the indexes held so far are unique, and this record is the last.
+    const auto holder = std::ranges::find(model_.controls, index, &Record::index);
+    const auto position = static_cast<std::size_t>(holder - model_.controls.begin()) + 1;
+    return fail(at, "index " + std::to_string(index) + " is already held by control record " +
+                        std::to_string(position) + " (" + std::string(holder->name) + ")");
 }
 
 bool Reader::checkClass(const Record& record, std::size_t at) {
@@ -245,7 +275,8 @@ bool Reader::checkClass(const Record& record, std::size_t at) {
 }
 
 bool Reader::readProperties(ByteCursor& body, Record& record) {
-    std::optional<std::uint8_t> previous;
+    const ClassProperties& known = classProperties(record.classByte);
+    int previous = -1;  // below every opcode: none read yet
     for (;;) {
         const std::size_t at = body.offset();
         const auto code = body.read<std::uint8_t>();
@@ -253,15 +284,19 @@ bool Reader::readProperties(ByteCursor& body, Record& record) {
             return fail(at, "record size " + grouped(record.size) + " ends the record at offset " +
                                 std::to_string(body.end()) + " before its closing byte ff");
         if (*code == kEndOfRecord) break;
-        if (previous && *code <= *previous)
-            return fail(at, "opcode " + hexByte(*code) + " does not ascend after " + hexByte(*previous));
-        const PropertyDef* def = findProperty(record.classByte, *code);
+        if (*code <= previous)
+            return fail(at, "opcode " + hexByte(*code) + " does not ascend after " +
+                                hexByte(static_cast<std::uint8_t>(previous)));
+        const PropertyDef* def = known.find(*code);
         if (!def)
             return fail(at, "opcode " + hexByte(*code) + " is not a property of " +
                                 std::string(className(record.classByte)));
-        Property& property = record.properties.emplace_back(Property{*code, {}, at});
+        // Ascending opcodes that the class knows: never more than the list holds.
+        Property& property = record.properties.emplace_back();
+        property.opcode = *code;
+        property.offset = at;
         if (!readValue(body, *def, property.value)) return false;
-        previous = code;
+        previous = *code;
     }
     if (body.remaining() != 0)
         return fail(body.offset() - 1, "closing byte ff stands at offset " + std::to_string(body.offset() - 1) +
@@ -271,54 +306,67 @@ bool Reader::readProperties(ByteCursor& body, Record& record) {
 }
 
 bool Reader::readValue(ByteCursor& body, const PropertyDef& def, Value& out) {
-    const What what(def);
     switch (def.encoding) {
-        case Encoding::Text: return readText(body, out.emplace<std::string_view>(), what);
-        case Encoding::Rect16: return readRect<std::int16_t>(body, out.emplace<Rect>(), what);
-        case Encoding::Rect32: return readRect<std::int32_t>(body, out.emplace<Rect>(), what);
-        case Encoding::UInt16: return read(body, out.emplace<std::uint16_t>(), what);
-        case Encoding::UInt8: return read(body, out.emplace<std::uint8_t>(), what);
-        case Encoding::Fixed9: return take(body, kFixedBytesSize, out.emplace<FixedBytes>().bytes, what);
+        case Encoding::Text: return readText(body, out.emplace<std::string_view>(), What(def));
+        case Encoding::Rect16: return readRect<std::int16_t>(body, out.emplace<Rect>(), What(def));
+        case Encoding::Rect32: return readRect<std::int32_t>(body, out.emplace<Rect>(), What(def));
+        case Encoding::UInt16: return read(body, out.emplace<std::uint16_t>(), What(def));
+        case Encoding::UInt8: return read(body, out.emplace<std::uint8_t>(), What(def));
+        case Encoding::Fixed9: return take(body, kFixedBytesSize, out.emplace<FixedBytes>().bytes, What(def));
         case Encoding::Font: return readFont(body, out.emplace<FontRecord>());
         case Encoding::Picture: return readPicture(body, out.emplace<Picture>());
     }
     return fail(body.offset(), "opcode " + hexByte(def.opcode) + " has no encoding");
 }
 
-bool Reader::readText(ByteCursor& body, std::string_view& out, const What& what) {
+bool Reader::readText(ByteCursor& body, std::string_view& out, What what) {
     const std::size_t at = body.offset();
-    std::uint16_t length = 0;
-    if (!read(body, length, what.followedBy(" length"))) return false;
-    if (std::size_t{length} + 1 > body.remaining()) {
-        return fail(at, what.text() + " length " + grouped(length) + " runs past the end of the record (" +
-                            byteCount(body.remaining()) + " left)");
-    }
-    out = asText(*body.bytes(length));
-    const std::size_t zeroAt = body.offset();
-    if (*body.read<std::uint8_t>() != 0)
-        return fail(zeroAt, what.text() + " of " + grouped(length) + " characters does not end with a zero byte");
+    const auto length = body.read<std::uint16_t>();
+    if (!length) [[unlikely]]
+        return tooShort(body.offset(), body.remaining(), sizeof(std::uint16_t), what, "record", " length");
+    const auto text = body.bytes(std::size_t{*length} + 1);  // the characters and their zero byte
+    if (!text) [[unlikely]]
+        return textRunsPast(at, what, *length, body.remaining());
+    if (text->back() != 0) [[unlikely]]
+        return textNotClosed(body.offset() - 1, what, *length);
+    out = asText(text->first(*length));
     return true;
 }
 
+bool Reader::textRunsPast(std::size_t at, What what, std::uint16_t length, std::size_t left) {
+    return fail(at, what.text() + " length " + grouped(length) + " runs past the end of the record (" +
+                        byteCount(left) + " left)");
+}
+
+bool Reader::textNotClosed(std::size_t at, What what, std::uint16_t length) {
+    return fail(at, what.text() + " of " + grouped(length) + " characters does not end with a zero byte");
+}
+
 template <class T>
-bool Reader::readRect(ByteCursor& body, Rect& out, const What& what) {
-    std::int32_t* const fields[] = {&out.left, &out.top, &out.width, &out.height};
-    if (body.remaining() < 4 * sizeof(T)) return tooShort(body, 4 * sizeof(T), what, "record");
-    for (std::int32_t* field : fields) *field = *body.read<T>();
+bool Reader::readRect(ByteCursor& body, Rect& out, What what) {
+    std::span<const std::uint8_t> bytes;
+    if (!take(body, 4 * sizeof(T), bytes, what)) return false;
+    ByteCursor fields(bytes);  // just the four fields: each read below fits
+    out.left = *fields.read<T>();
+    out.top = *fields.read<T>();
+    out.width = *fields.read<T>();
+    out.height = *fields.read<T>();
     return true;
 }
 
 bool Reader::readFont(ByteCursor& body, FontRecord& out) {
     const std::size_t at = body.offset();
-    if (body.remaining() < kFontFixedSize) return tooShort(body, kFontFixedSize, "font record", "record");
-    out.version = *body.read<std::uint8_t>();
+    std::span<const std::uint8_t> fixed;
+    if (!take(body, kFontFixedSize, fixed, "font record")) return false;
+    ByteCursor fields(fixed);  // just the fixed part, up to the name: each read below fits
+    out.version = *fields.read<std::uint8_t>();
     if (out.version != kFontVersion) return fail(at, "font record version " + std::to_string(out.version) + " is not 1");
-    out.charset = *body.read<std::uint16_t>();
-    out.styleFlags = *body.read<std::uint8_t>();
-    out.weight = *body.read<std::uint16_t>();
-    out.sizeTenThousandths = *body.read<std::uint32_t>();
-    const std::size_t nameAt = body.offset();
-    const std::uint8_t length = *body.read<std::uint8_t>();
+    out.charset = *fields.read<std::uint16_t>();
+    out.styleFlags = *fields.read<std::uint8_t>();
+    out.weight = *fields.read<std::uint16_t>();
+    out.sizeTenThousandths = *fields.read<std::uint32_t>();
+    const std::size_t nameAt = at + fields.offset();
+    const std::uint8_t length = *fields.read<std::uint8_t>();
     const auto name = body.bytes(length);
     if (!name)
         return fail(nameAt, "font name length " + std::to_string(length) + " runs past the end of the record (" +
@@ -338,7 +386,7 @@ bool Reader::readPicture(ByteCursor& body, Picture& out) {
 
     std::span<const std::uint8_t> magic;
     if (!take(*stream, kPictureStreamMagic.size(), magic, "picture stream magic", "picture stream")) return false;
-    if (!std::ranges::equal(magic, kPictureStreamMagic))
+    if (!same(magic, kPictureStreamMagic))
         return fail(at + 4, "picture stream magic is not 6c 74 00 00 (\"lt\", 0, 0)");
     std::uint32_t fileLength = 0;
     if (!read(*stream, fileLength, "picture file length", "picture stream")) return false;
@@ -355,7 +403,11 @@ bool Reader::readPicture(ByteCursor& body, Picture& out) {
 }  // namespace
 
 Expected<FormDescription, ReadError> readDescription(std::span<const std::uint8_t> bytes) {
-    return Reader(bytes).run();
+    // Read in place: the model is not moved again once read.
+    Expected<FormDescription, ReadError> result{FormDescription{}};
+    Reader reader(bytes, result.value());
+    if (!reader.run()) result = std::move(reader.error());
+    return result;
 }
 
 }  // namespace rt::format

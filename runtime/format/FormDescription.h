@@ -11,6 +11,7 @@
 
 #include "runtime/core/Classes.h"
 #include "runtime/core/Guid.h"
+#include "runtime/format/InlineList.h"
 
 // The plain model of one stored form description, shared by the build-time
 // writer and the run-time reader. It knows nothing of windows. Views in it
@@ -65,13 +66,20 @@ struct Property {
     std::size_t offset = 0;  // of the opcode byte; filled by the reader
 };
 
+// The most properties that a class knows (the form's five); the tables are checked
+// against it. A record's opcodes ascend within its class's table, so no record holds more.
+inline constexpr std::size_t kMostProperties = 5;
+
+// Kept inside the record: reading a record allocates nothing for its properties.
+using PropertyList = InlineList<Property, kMostProperties>;
+
 struct Record {
     std::size_t offset = 0;  // of the record size field; filled by the reader
     std::uint32_t size = 0;  // filled by the reader; the writer computes it
     std::uint8_t index = 0;
     std::string_view name;
     ClassByte classByte = ClassByte::Form;
-    std::vector<Property> properties;  // opcodes strictly ascending
+    PropertyList properties;  // opcodes strictly ascending
 
     const Property* find(std::uint8_t opcode) const;
 

@@ -1,6 +1,9 @@
 #include "runtime/format/FormatTables.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "runtime/format/FormDescription.h"
 
 namespace rt::format {
 
@@ -42,23 +45,41 @@ constexpr bool ascending(std::span<const PropertyDef> table) {
 static_assert(ascending(kFormProperties) && ascending(kLabelProperties) && ascending(kCommandButtonProperties) &&
               ascending(kImageProperties));
 
+// A record holds at most one property for each opcode its class knows.
+static_assert(std::size(kFormProperties) <= kMostProperties && std::size(kLabelProperties) <= kMostProperties &&
+              std::size(kCommandButtonProperties) <= kMostProperties && std::size(kImageProperties) <= kMostProperties);
+
+constexpr ClassProperties indexed(std::span<const PropertyDef> defs) {
+    ClassProperties table{defs};
+    for (const PropertyDef& def : defs) table.defOf[def.opcode] = &def;
+    return table;
+}
+
+constexpr ClassProperties kForm = indexed(kFormProperties);
+constexpr ClassProperties kLabel = indexed(kLabelProperties);
+constexpr ClassProperties kCommandButton = indexed(kCommandButtonProperties);
+constexpr ClassProperties kImage = indexed(kImageProperties);
+constexpr ClassProperties kUnknownClass{};
+
+// The closing byte ends the properties before any look-up; no class may know it as an opcode.
+static_assert(!kForm.find(kEndOfRecord) && !kLabel.find(kEndOfRecord) && !kCommandButton.find(kEndOfRecord) &&
+              !kImage.find(kEndOfRecord));
+
 }  // namespace
 
-std::span<const PropertyDef> propertiesOf(ClassByte classByte) {
+const ClassProperties& classProperties(ClassByte classByte) {
     switch (classByte) {
-        case ClassByte::Form: return kFormProperties;
-        case ClassByte::Label: return kLabelProperties;
-        case ClassByte::CommandButton: return kCommandButtonProperties;
-        case ClassByte::Image: return kImageProperties;
+        case ClassByte::Form: return kForm;
+        case ClassByte::Label: return kLabel;
+        case ClassByte::CommandButton: return kCommandButton;
+        case ClassByte::Image: return kImage;
     }
-    return {};
+    return kUnknownClass;
 }
 
-const PropertyDef* findProperty(ClassByte classByte, std::uint8_t code) {
-    const auto table = propertiesOf(classByte);
-    const auto found = std::find_if(table.begin(), table.end(), [code](const PropertyDef& p) { return p.opcode == code; });
-    return found == table.end() ? nullptr : &*found;
-}
+std::span<const PropertyDef> propertiesOf(ClassByte classByte) { return classProperties(classByte).defs; }
+
+const PropertyDef* findProperty(ClassByte classByte, std::uint8_t code) { return classProperties(classByte).find(code); }
 
 bool isControlClass(std::uint8_t classByte) {
     switch (static_cast<ClassByte>(classByte)) {

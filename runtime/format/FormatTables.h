@@ -73,6 +73,18 @@ inline constexpr std::uint8_t kRect = 0x03;
 inline constexpr std::uint8_t kStartUpCentreScreen = 2;
 inline constexpr std::uint8_t kStartUpSystemDefault = 3;
 
+// The properties that a class knows, in ascending opcode order, and each opcode's
+// definition among them, so that finding it takes one look-up.
+struct ClassProperties {
+    std::span<const PropertyDef> defs;
+    std::array<const PropertyDef*, 256> defOf{};  // null where the class does not know the opcode
+
+    constexpr const PropertyDef* find(std::uint8_t opcode) const { return defOf[opcode]; }
+};
+
+// The class's table; an empty one for an unknown class.
+const ClassProperties& classProperties(ClassByte classByte);
+
 // The properties that a class knows, in ascending opcode order; empty for an unknown class.
 std::span<const PropertyDef> propertiesOf(ClassByte classByte);
 const PropertyDef* findProperty(ClassByte classByte, std::uint8_t opcode);

@@ -60,7 +60,7 @@ struct PlacementCase {
 class FormPlacement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(FormPlacement, FromStartUpPosition) {
-    std::vector<format::Property> properties;
+    format::PropertyList properties;
     if (GetParam().stored) properties.push_back({op::kStartUpPosition, *GetParam().stored});
     EXPECT_EQ(buildWindowOf(formRecord(properties)).placement, GetParam().expected);
 }
@@ -79,7 +79,7 @@ struct IconCase {
 class FormIconGroup : public testing::TestWithParam<IconCase> {};
 
 TEST_P(FormIconGroup, FromTheFirstTwoOfTheNineBytes) {
-    std::vector<format::Property> properties;
+    format::PropertyList properties;
     if (!GetParam().nineBytes.empty())
         properties.push_back({op::kIconAndFlags, format::FixedBytes{GetParam().nineBytes}});
     EXPECT_EQ(buildWindowOf(formRecord(properties)).iconGroup, GetParam().expected);

@@ -9,12 +9,12 @@
 // Small records for the builder's tests, named by what they hold.
 namespace rt::builder::test {
 
-inline format::Record formRecord(std::vector<format::Property> properties) {
+inline format::Record formRecord(format::PropertyList properties) {
     return {.index = 0, .name = "frmTest", .classByte = ClassByte::Form, .properties = std::move(properties)};
 }
 
 inline format::Record controlRecord(std::uint8_t index, std::string_view name, ClassByte classByte,
-                                    std::vector<format::Property> properties) {
+                                    format::PropertyList properties) {
     return {.index = index, .name = name, .classByte = classByte, .properties = std::move(properties)};
 }
 

@@ -17,7 +17,7 @@ using rt::ClassByte;
 namespace {
 
 fmt::Record record(std::uint8_t index, std::string_view name, ClassByte classByte,
-                   std::vector<fmt::Property> properties) {
+                   fmt::PropertyList properties) {
     fmt::Record r;
     r.index = index;
     r.name = name;
