@@ -11,7 +11,7 @@ namespace rt::qt {
 
 FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
     : placement_(spec.placement), onClose_(std::move(onClose)) {
-    connect(&placingCheck_, &QTimer::timeout, this, &FormWindow::keepCentred);
+    connect(&placingCheck_, &QTimer::timeout, this, [this] { keepCentred(true); });
     const QString formName = QString::fromLatin1(spec.formName.data(), static_cast<qsizetype>(spec.formName.size()));
     setWindowTitle(QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
     setObjectName(formName);
@@ -23,7 +23,8 @@ void FormWindow::addFocusable(QWidget* control, int tabPlace) { focusables_.empl
 
 namespace {
 constexpr int kPlacingCheckMs = 50;
-constexpr qint64 kPlacingLimitMs = 1500;
+constexpr int kSettledTicks = 3;
+constexpr qint64 kPlacingLimitMs = 3000;
 }  // namespace
 
 void FormWindow::showPlaced() {
@@ -32,11 +33,12 @@ void FormWindow::showPlaced() {
         create();  // a platform window that knows its frame, where the platform tells it before showing
         centreOnScreen();
         placing_ = true;
+        settledTicks_ = 0;
         placingFor_.start();
         placingCheck_.start(kPlacingCheckMs);
     }
     show();
-    keepCentred();
+    keepCentred(false);
     if (QWidget* first = firstFocusable()) first->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
 }
@@ -56,7 +58,7 @@ bool FormWindow::event(QEvent* event) {
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
-            keepCentred();
+            keepCentred(false);
             break;
         default:
             break;
@@ -64,19 +66,25 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
-void FormWindow::keepCentred() {
+// From an event: put the window back if it is off the centre. From the timer:
+// also count how long it has stood centred inside a frame, and end the placing
+// once that has lasted, since right after a move Qt reports the asked-for place
+// and the window system's own word on it can come later.
+void FormWindow::keepCentred(bool tick) {
     if (!placing_ || !isVisible()) return;
     if (placingFor_.elapsed() > kPlacingLimitMs) {
-        placing_ = false;
-        placingCheck_.stop();
-        return;
-    }
-    if (!isCentred()) {
+        stopPlacing();
+    } else if (!isCentred()) {
         centreOnScreen();
-    } else if (!frameMargins().isNull()) {
-        placing_ = false;  // centred inside the frame it will keep: placed
-        placingCheck_.stop();
+        settledTicks_ = 0;
+    } else if (tick && !frameMargins().isNull() && ++settledTicks_ >= kSettledTicks) {
+        stopPlacing();  // centred inside the frame it keeps: placed
     }
+}
+
+void FormWindow::stopPlacing() {
+    placing_ = false;
+    placingCheck_.stop();
 }
 
 // move() places the frame of a top-level window, so the frame is what is centred.

@@ -41,7 +41,8 @@ private:
     QRect centredFrame() const;
     void centreOnScreen();
     bool isCentred() const;
-    void keepCentred();
+    void keepCentred(bool tick);
+    void stopPlacing();
     QMargins frameMargins() const;
     void orderTabChain();
     QWidget* firstFocusable() const;
@@ -50,10 +51,12 @@ private:
     CloseHandler onClose_;
     std::vector<std::pair<int, QWidget*>> focusables_;  // in the order added
     // A window manager frames and places the window after it is shown, in steps
-    // whose events may come in any order or not at all. Until the window is seen
-    // centred inside a frame (or a short while has passed), every geometry event
-    // and a polling timer put it back in the centre; after that it is the user's.
+    // whose events may come in any order or not at all. Until the window has stood
+    // centred inside a frame for a few timer ticks (or a short while has passed),
+    // every geometry event and the timer put it back in the centre; after that it
+    // is the user's to move.
     bool placing_ = false;
+    int settledTicks_ = 0;
     QTimer placingCheck_;
     QElapsedTimer placingFor_;
 };

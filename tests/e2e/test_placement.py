@@ -24,7 +24,9 @@ class PlacementAfterMoves(FormsTestCase):
 
     def drag(self, window, what, rect):
         """Moves and resizes the window through the window manager; waits until it has both
-        moved and taken the new size, and returns where it then stands."""
+        moved and taken the new size, and returns where it then stands. Like a user, it drags
+        a window that has settled, not one that the program is still placing."""
+        time.sleep(SETTLE_SECONDS)
         before = self.session.client_rect(window)
         self.session.move_resize(window, *rect)
 
@@ -36,7 +38,7 @@ class PlacementAfterMoves(FormsTestCase):
 
     def test_a_window_the_user_moved_stays_where_the_user_put_it(self):
         # The program centres a window when it shows it, not again when the user moves it.
-        self.placement_problem(self.main, MAIN)  # the user moves a window that has settled
+        self.placement_problem(self.main, MAIN)
         for rect in MOVES.values():
             placed = self.drag(self.main, MAIN, rect)
             time.sleep(SETTLE_SECONDS)
