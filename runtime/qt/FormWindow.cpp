@@ -88,16 +88,28 @@ void FormWindow::stopPlacing() {
 }
 
 // move() places the frame of a top-level window, so the frame is what is centred.
-QRect FormWindow::centredFrame() const {
-    const QRect available = screen()->availableGeometry();
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(available.center());
-    return frame;
+// The frame this window has, or, while the window manager has not framed it yet,
+// the frame it gave the last window: every window here gets the same kind.
+QMargins FormWindow::expectedFrame() const {
+    static QMargins lastSeen;
+    const QMargins now = frameMargins();
+    if (!now.isNull()) lastSeen = now;
+    return now.isNull() ? lastSeen : now;
 }
 
-bool FormWindow::isCentred() const { return frameGeometry().topLeft() == centredFrame().topLeft(); }
+// Where the client area goes so that the frame around it is centred on the screen.
+QPoint FormWindow::centredClientPosition() const {
+    const QMargins frame = expectedFrame();
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen()->availableGeometry().center());
+    return outer.topLeft() + QPoint(frame.left(), frame.top());
+}
 
-void FormWindow::centreOnScreen() { move(centredFrame().topLeft()); }
+bool FormWindow::isCentred() const { return geometry().topLeft() == centredClientPosition(); }
+
+// The client's own place is asked for, not the frame's: a window manager honours
+// that the same way whether or not it has framed the window yet.
+void FormWindow::centreOnScreen() { setGeometry(QRect(centredClientPosition(), size())); }
 
 QMargins FormWindow::frameMargins() const {
     const QRect frame = frameGeometry();

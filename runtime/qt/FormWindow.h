@@ -38,7 +38,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QRect centredFrame() const;
+    QMargins expectedFrame() const;
+    QPoint centredClientPosition() const;
     void centreOnScreen();
     bool isCentred() const;
     void keepCentred(bool tick);

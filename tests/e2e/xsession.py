@@ -174,6 +174,14 @@ class XSession:
                    "openbox to manage the screen")
 
     def close(self):
+        """Stops the processes this session started and removes its folder."""
+        self._stop_processes()
+        _OPEN_SESSIONS.discard(self)
+        if self._tmp:
+            shutil.rmtree(self._tmp, ignore_errors=True)
+            self._tmp = None
+
+    def _stop_processes(self):
         """Stops, newest first, exactly the processes this session started."""
         for popen in reversed(self._processes):
             if popen.poll() is None:
@@ -184,10 +192,6 @@ class XSession:
                     popen.kill()
                     popen.wait()
         self._processes.clear()
-        _OPEN_SESSIONS.discard(self)
-        if self._tmp:
-            shutil.rmtree(self._tmp, ignore_errors=True)
-            self._tmp = None
 
     def x(self, *args, check=True, timeout=WAIT_SECONDS):
         """Runs an X client on this display and returns its stdout."""
@@ -198,8 +202,9 @@ class XSession:
 
     # ---- the program
 
-    def start_program(self, path):
-        popen, log_path = self._spawn([path], f"program-{len(self._processes)}.log",
+    def start_program(self, *command):
+        """Starts the program (its path, or a launcher and its arguments) on this display."""
+        popen, log_path = self._spawn(list(command), f"program-{len(self._processes)}.log",
                                       death_signal=signal.SIGKILL, env=self.env, cwd=self._tmp)
         return Program(popen, log_path)
 
@@ -249,6 +254,18 @@ class XSession:
 
     def window_exists(self, window):
         return self.role(window) is not None
+
+    def window_icons(self, window):
+        """The window's icons as the window manager gets them: {(width, height): ARGB values by row}."""
+        out = self.x("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c", " $0+",
+                     "_NET_WM_ICON", check=False)
+        values = [int(v) for v in out.partition(" ")[2].replace(",", " ").split()]
+        icons = {}
+        while len(values) >= 2:
+            width, height = values[0], values[1]
+            icons[(width, height)] = values[2:2 + width * height]
+            values = values[2 + width * height:]
+        return icons
 
     # ---- geometry
 
@@ -308,6 +325,10 @@ class XSession:
     def keys(self, window, *keys):
         """Types the keys (xdotool names, e.g. "Tab", "shift+Tab", "alt+u") into the window."""
         self.activate(window)
+        self.press(*keys)
+
+    def press(self, *keys):
+        """Types the keys into whichever window has the keyboard focus now."""
         self.x("xdotool", "key", "--delay", "40", *keys)
 
     def click(self, window, x, y):
@@ -357,9 +378,10 @@ class XSession:
             raise AssertionError(f"screen grab failed: {done.stderr.decode(errors='replace')}")
         return done.stdout
 
-    def save_screenshot(self, path):
+    def save_screenshot(self, path, window="root"):
+        """Saves the whole screen, or only the window with this id, as an image file."""
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        self.x("import", "-window", "root", path)
+        self.x("import", "-window", str(window), path)
 
 
 def crop(screen, x, y, width, height):

@@ -13,11 +13,11 @@ import sys
 
 import pefile
 
-from desktop_session import DesktopSession, wait_for
+from desktop_session import WineSession
 from resource_readers import read_icon_image
 from screen_images import differing_pixels
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until
 
-TITLE = 'Form1'
 CLIENT_SIZE = (613, 629)
 CENTRING_TOLERANCE = 4  # pixels: window manager and Windows frames differ a little
 BUTTON_SIZE = (297, 33)
@@ -69,27 +69,31 @@ class Walkthrough:
     def path(self, name):
         return os.path.join(self.out, name)
 
+    def forms(self):
+        """The form windows on the screen."""
+        return [window for window, _ in self.session.form_windows()]
+
     def only_window(self, what, unlike=None):
         """Waits until exactly one form window is open (and it is not `unlike`)."""
         def one():
-            windows = self.session.windows(TITLE)
+            windows = self.forms()
             return windows[0] if len(windows) == 1 and windows[0] != unlike else None
-        return wait_for(what, one)
+        return wait_until(one, what)
 
     def check_placed(self, window, what):
-        g = self.session.geometry(window)
-        check((g.width, g.height) == CLIENT_SIZE, f'{what}: client area {g.width}x{g.height}, not 613x629')
-        left, right, top, bottom = g.frame
-        centre_x = g.x - left + (left + g.width + right) / 2
-        centre_y = g.y - top + (top + g.height + bottom) / 2
-        screen_x, screen_y = (s / 2 for s in DesktopSession.SCREEN)
+        _, _, width, height = self.session.client_rect(window)
+        check((width, height) == CLIENT_SIZE, f'{what}: client area {width}x{height}, not 613x629')
+        frame_x, frame_y, frame_width, frame_height = self.session.frame_rect(window)
+        centre_x = frame_x + frame_width / 2
+        centre_y = frame_y + frame_height / 2
+        screen_x, screen_y = SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2
         check(abs(centre_x - screen_x) <= CENTRING_TOLERANCE and abs(centre_y - screen_y) <= CENTRING_TOLERANCE,
               f'{what}: window centred at {centre_x:.0f},{centre_y:.0f}, not on the screen centre '
               f'{screen_x:.0f},{screen_y:.0f}')
 
     def shot(self, window, name):
         path = self.path(name)
-        self.session.screenshot(window, path)
+        self.session.save_screenshot(path, window)
         return path
 
     def changed_buttons(self, image):
@@ -103,12 +107,12 @@ class Walkthrough:
         self.process = self.session.start_program(self.exe)
         main = self.only_window('the main form')
         self.check_placed(main, 'main form at start')
-        wait_for('the main form to be drawn', lambda: self._drawn(main))
+        wait_until(lambda: self._drawn(main), 'the main form to be drawn')
         if os.path.exists(self.main_image):
             check(differing_pixels(self.main_image, self.shot(main, 'main-again.png')) == 0,
                   'the main form of a second run does not look as in the first')
         else:
-            self.session.screenshot(main, self.main_image)
+            self.session.save_screenshot(self.main_image, main)
         return main
 
     def check_window_icon(self, main):
@@ -134,9 +138,9 @@ class Walkthrough:
             ('shift+Tab', set()),
         ]
         for number, (key, changed) in enumerate(steps, 1):
-            self.session.key(key)
-            image = wait_for(f'the focus to move after {key} number {number}',
-                             lambda: self._image_with_changes(main, changed), timeout=5)
+            self.session.press(key)
+            image = wait_until(lambda: self._image_with_changes(main, changed),
+                               f'the focus to move after {key} number {number}', timeout=5)
             check(image, f'after {key} number {number} the buttons that changed are not {sorted(changed)}')
 
     def _image_with_changes(self, window, changed):
@@ -144,8 +148,8 @@ class Walkthrough:
         return image if self.changed_buttons(image) == changed else None
 
     def check_alt_keys_do_nothing(self, main):
-        self.session.key('alt+u', 'alt+f', 'alt+d', 'alt+1')
-        check(self.session.windows(TITLE) == [main], 'an Alt combination opened or closed a window')
+        self.session.press('alt+u', 'alt+f', 'alt+d', 'alt+1')
+        check(self.forms() == [main], 'an Alt combination opened or closed a window')
         check(differing_pixels(self.main_image, self.shot(main, 'after-alt.png')) == 0,
               'an Alt combination changed the main form')
 
@@ -154,7 +158,7 @@ class Walkthrough:
         press()
         secondary = self.only_window(f'the secondary form opened by {what}', unlike=main)
         self.check_placed(secondary, f'secondary form opened by {what}')
-        wait_for('the secondary form to be drawn', lambda: self._drawn(secondary))
+        wait_until(lambda: self._drawn(secondary), 'the secondary form to be drawn')
         image = self.shot(secondary, f'secondary-after-{what}.png')
         if not os.path.exists(self.secondary_image):
             os.replace(image, self.secondary_image)
@@ -165,18 +169,19 @@ class Walkthrough:
         return secondary
 
     def return_to_main(self, secondary, what):
-        self.session.close(secondary)
+        self.session.close_window(secondary)
         main = self.only_window(f'the main form after closing the form of {what}', unlike=secondary)
         self.check_placed(main, f'main form after closing the form of {what}')
-        wait_for(f'the main form after closing the form of {what} to look as at start',
-                 lambda: differing_pixels(self.main_image, self.shot(main, 'main-again.png')) == 0)
+        wait_until(lambda: differing_pixels(self.main_image, self.shot(main, 'main-again.png')) == 0,
+                   f'the main form after closing the form of {what} to look as at start')
         return main
 
     def check_ended(self, how):
-        status = wait_for(f'the program to end after {how}',
-                          lambda: self.process.poll() is not None and [self.process.returncode])
+        status = wait_until(lambda: not self.process.running() and [self.process.popen.returncode],
+                            f'the program to end after {how}')
         check(status == [0], f'the program ended after {how} with status {status[0]}, not 0')
-        check(self.session.windows(TITLE) == [], f'a window is left after {how}')
+        # Any X window of a form counts, shown or not.
+        check(self.session.form_windows(only_visible=False) == [], f'a window is left after {how}')
 
 
 def walk(session, exe, out_dir):
@@ -190,11 +195,11 @@ def walk(session, exe, out_dir):
                                                                   y + BUTTON_SIZE[1] // 2), f'click-{name}')
         main = w.return_to_main(secondary, f'click-{name}')
     # The keyboard presses the focused button: Enter on Command1, Space on Command3.
-    secondary = w.open_secondary(main, lambda: session.key('Return'), 'enter-Command1')
+    secondary = w.open_secondary(main, lambda: session.press('Return'), 'enter-Command1')
     main = w.return_to_main(secondary, 'enter-Command1')
-    secondary = w.open_secondary(main, lambda: session.key('Tab', 'space'), 'space-Command3')
+    secondary = w.open_secondary(main, lambda: session.press('Tab', 'space'), 'space-Command3')
     main = w.return_to_main(secondary, 'space-Command3')
-    session.close(main)
+    session.close_window(main)
     w.check_ended('closing the main form')
     # A second run ends with the session, while a secondary form is open.
     main = w.start()
@@ -213,12 +218,12 @@ def main():
     for old in os.listdir(out_dir):
         if old.endswith('.png'):
             os.remove(os.path.join(out_dir, old))
-    with DesktopSession(os.path.join(out_dir, 'session')) as session:
+    with WineSession(os.path.join(out_dir, 'session')) as session:
         try:
             walk(session, exe, out_dir)
         except AssertionError as failure:
-            session.screenshot_screen(os.path.join(out_dir, 'failure-screen.png'))
             print(f'FAILED: {failure}', file=sys.stderr)
+            session.save_screenshot(os.path.join(out_dir, 'failure-screen.png'))
             return 1
     print(f'passed; screenshots in {out_dir}')
     return 0
