@@ -110,11 +110,16 @@ void Runtime::hookAfter(Operation operation, std::string_view objectName, Status
     if (hook_ != nullptr) hook_->after(operation, objectName, result);
 }
 
-Status Runtime::show(Form& form) {
-    Status result = hookBefore(Operation::Show, form.objectName());
-    if (!failed(result)) result = showLoaded(form);
-    hookAfter(Operation::Show, form.objectName(), result);
+template <class Work>
+Status Runtime::hooked(Operation operation, const Form& form, Work work) {
+    Status result = hookBefore(operation, form.objectName());
+    if (!failed(result)) result = work();
+    hookAfter(operation, form.objectName(), result);
     return result;
+}
+
+Status Runtime::show(Form& form) {
+    return hooked(Operation::Show, form, [&] { return showLoaded(form); });
 }
 
 Status Runtime::showLoaded(Form& form) {
@@ -166,10 +171,7 @@ Status Runtime::load(Form& form) {
 }
 
 Status Runtime::unload(Form& form) {
-    Status result = hookBefore(Operation::Unload, form.objectName());
-    if (!failed(result)) result = unloadLoaded(form);
-    hookAfter(Operation::Unload, form.objectName(), result);
-    return result;
+    return hooked(Operation::Unload, form, [&] { return unloadLoaded(form); });
 }
 
 Status Runtime::unloadLoaded(Form& form) {

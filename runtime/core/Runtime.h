@@ -67,6 +67,9 @@ private:
     void sessionEnding() override;
 
     Form* formOf(WindowId window) const;
+    // An operation between the hook's before and after; a refusal skips the work.
+    template <class Work>
+    Status hooked(Operation operation, const Form& form, Work work);
     Status showLoaded(Form& form);
     Status unloadLoaded(Form& form);
     Status load(Form& form);

@@ -30,10 +30,10 @@ bool keyIsDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 }  // namespace
 
-FormWindow::FormWindow(WindowId id, Placement placement, FormWindowEvents& events, HINSTANCE instance)
+FormWindow::FormWindow(WindowId id, Placement placement, BackendListener& events, HINSTANCE instance)
     : id_(id), placement_(placement), events_(events), instance_(instance) {}
 
-std::unique_ptr<FormWindow> FormWindow::create(const WindowSpec& spec, WindowId id, FormWindowEvents& events,
+std::unique_ptr<FormWindow> FormWindow::create(const WindowSpec& spec, WindowId id, BackendListener& events,
                                                HINSTANCE instance) {
     if (!registerFormClass(instance, &FormWindow::windowProc)) return nullptr;
     std::unique_ptr<FormWindow> form(new FormWindow(id, spec.placement, events, instance));

@@ -11,7 +11,7 @@
 #include <windows.h>
 
 #include "runtime/backend/Backend.h"
-#include "runtime/win32/FormWindowEvents.h"
+#include "runtime/backend/Backend.h"
 
 namespace rt::win32 {
 
@@ -24,7 +24,7 @@ namespace rt::win32 {
 class FormWindow {
 public:
     // A hidden window with the given client size, or nullptr if Windows refuses it.
-    static std::unique_ptr<FormWindow> create(const WindowSpec& spec, WindowId id, FormWindowEvents& events,
+    static std::unique_ptr<FormWindow> create(const WindowSpec& spec, WindowId id, BackendListener& events,
                                               HINSTANCE instance);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
@@ -47,7 +47,7 @@ public:
     HWND handle() const { return window_; }
 
 private:
-    FormWindow(WindowId id, Placement placement, FormWindowEvents& events, HINSTANCE instance);
+    FormWindow(WindowId id, Placement placement, BackendListener& events, HINSTANCE instance);
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,7 +62,7 @@ private:
 
     WindowId id_;
     Placement placement_;
-    FormWindowEvents& events_;
+    BackendListener& events_;
     HINSTANCE instance_;
     HWND window_ = nullptr;
     std::vector<std::pair<int, HWND>> focusables_;  // tab place and control, in tab order once shown

@@ -9,12 +9,12 @@
 #include "runtime/backend/Backend.h"
 #include "runtime/win32/FontCache.h"
 #include "runtime/win32/FormWindow.h"
-#include "runtime/win32/FormWindowEvents.h"
+#include "runtime/backend/Backend.h"
 
 namespace rt::win32 {
 
 // The back end on the plain Win32 API, for the one user-interface thread.
-class Win32Backend final : public Backend, private FormWindowEvents {
+class Win32Backend final : public Backend, private BackendListener {
 public:
     explicit Win32Backend(HINSTANCE instance);
     ~Win32Backend() override;
