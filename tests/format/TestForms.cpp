@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/descriptions/SharedControls.h"
 #include "runtime/format/BitmapFile.h"
 #include "runtime/format/FormatTables.h"
 
@@ -12,19 +13,10 @@ namespace format_test {
 
 namespace fmt = rt::format;
 namespace op = rt::format::opcode;
+using forms::descriptions::makeRecord;
 using rt::ClassByte;
 
 namespace {
-
-fmt::Record record(std::uint8_t index, std::string_view name, ClassByte classByte,
-                   fmt::PropertyList properties) {
-    fmt::Record r;
-    r.index = index;
-    r.name = name;
-    r.classByte = classByte;
-    r.properties = std::move(properties);
-    return r;
-}
 
 constexpr std::uint8_t kFixed[fmt::kFixedBytesSize] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -45,9 +37,9 @@ fmt::FormDescription tinyForm() {
     d.header.highestControlIndex = 1;
     d.header.formId = rt::Guid::parse("00112233-4455-6677-8899-aabbccddeeff");
     d.header.interfaceId = rt::Guid::parse("ffeeddcc-bbaa-9988-7766-554433221100");
-    d.form = record(0, "Tiny", ClassByte::Form,
+    d.form = makeRecord(0, "Tiny", ClassByte::Form,
                     {{op::form::kCaption, std::string_view("T")}, {op::form::kStartUpPosition, std::uint8_t{3}}});
-    d.controls = {record(1, "Go", ClassByte::CommandButton,
+    d.controls = {makeRecord(1, "Go", ClassByte::CommandButton,
                          {{op::button::kCaption, std::string_view("")},
                           {op::button::kRect, fmt::Rect{15, 30, 45, 60}},
                           {op::button::kTabPlace, std::uint16_t{0}}})};
@@ -66,27 +58,27 @@ fmt::FormDescription everyKindForm(std::span<const std::uint8_t> bitmapFile) {
     d.header.highestControlIndex = 9;
     d.header.formId = rt::Guid::parse("01234567-89ab-cdef-0123-456789abcdef");
     d.header.interfaceId = rt::Guid::parse("fedcba98-7654-3210-fedc-ba9876543210");
-    d.form = record(0, "Every", ClassByte::Form,
+    d.form = makeRecord(0, "Every", ClassByte::Form,
                     {{op::form::kCaption, std::string_view("Every kind")},
                      {op::form::kIconAndFlags, fmt::FixedBytes{kFixed}},
                      {op::form::kSecondText, std::string_view("second")},
                      {op::form::kClientArea, fmt::Rect{60, 345, 100000, 70000}},
                      {op::form::kStartUpPosition, std::uint8_t{2}}});
     d.controls = {
-        record(7, "Styled", ClassByte::Label,
+        makeRecord(7, "Styled", ClassByte::Label,
                {{op::label::kCaption, std::string_view("with a font")},
                 {op::label::kRect, fmt::Rect{0, 15, 300, 45}},
                 {op::label::kTabPlace, std::uint16_t{1}},
                 {op::label::kFont, font}}),
-        record(2, "Push", ClassByte::CommandButton,
+        makeRecord(2, "Push", ClassByte::CommandButton,
                {{op::button::kCaption, std::string_view("Press")},
                 {op::button::kRect, fmt::Rect{30, 60, 90, 120}},
                 {op::button::kTabPlace, std::uint16_t{513}}}),
-        record(9, "Plain", ClassByte::Label,
+        makeRecord(9, "Plain", ClassByte::Label,
                {{op::label::kCaption, std::string_view("plain")},
                 {op::label::kRect, fmt::Rect{1, 2, 3, 4}},
                 {op::label::kTabPlace, std::uint16_t{0}}}),
-        record(4, "Picture", ClassByte::Image,
+        makeRecord(4, "Picture", ClassByte::Image,
                {{op::image::kPicture, fmt::Picture{bitmapFile}}, {op::image::kRect, fmt::Rect{-120, -15, 45, 30}}}),
     };
     return d;
