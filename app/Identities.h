@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Guid.h"
+#include "runtime/base/Guid.h"
 
 // The project's identities, each named once and used wherever it is needed: in the
 // project descriptor, in the headers of the form descriptions, and in the status

@@ -6,9 +6,9 @@
 #include "app/DefaultInstances.h"
 #include "app/Identities.h"
 #include "forms/FGlavni.h"
-#include "forms/frm1.h"
-#include "forms/frm2.h"
-#include "forms/frm3.h"
+#include "forms/Frm1.h"
+#include "forms/Frm2.h"
+#include "forms/Frm3.h"
 #include "runtime/core/GlobalObject.h"
 #include "runtime/core/Operations.h"
 

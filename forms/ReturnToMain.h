@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/Form.h"
-#include "runtime/core/Status.h"
+#include "runtime/base/Status.h"
 
 namespace forms {
 

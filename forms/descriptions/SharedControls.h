@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/core/Guid.h"
+#include "runtime/base/Guid.h"
 #include "runtime/format/FormDescription.h"
 
 // What the five forms have in common: the form record's fixed properties, the two

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/core/Status.h"
+#include "runtime/base/Status.h"
 
 // The seam between the run time and a window system. It speaks pixels and plain
 // values; no toolkit type crosses it, so the core never includes a toolkit header.

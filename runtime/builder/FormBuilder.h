@@ -3,7 +3,7 @@
 #include <string>
 
 #include "runtime/backend/Backend.h"
-#include "runtime/core/Status.h"
+#include "runtime/base/Status.h"
 #include "runtime/format/FormDescription.h"
 
 namespace rt::builder {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <variant>
 
-#include "Classes.h"
-#include "Guid.h"
-#include "Status.h"
+#include "runtime/base/Classes.h"
+#include "runtime/base/Guid.h"
+#include "runtime/base/Status.h"
 
 namespace rt {
 

@@ -5,7 +5,7 @@
 
 #include "Object.h"
 #include "ProjectDescriptor.h"
-#include "Status.h"
+#include "runtime/base/Status.h"
 #include "Variant.h"
 #include "runtime/backend/Backend.h"
 

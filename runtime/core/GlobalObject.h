@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "Guid.h"
+#include "runtime/base/Guid.h"
 #include "Object.h"
-#include "Status.h"
+#include "runtime/base/Status.h"
 
 namespace rt {
 

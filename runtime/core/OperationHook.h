@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Status.h"
+#include "runtime/base/Status.h"
 
 namespace rt {
 

@@ -4,11 +4,11 @@
 
 #include "Form.h"
 #include "GlobalObject.h"
-#include "Guid.h"
+#include "runtime/base/Guid.h"
 #include "Object.h"
 #include "ProjectDescriptor.h"
 #include "RuntimeError.h"
-#include "Status.h"
+#include "runtime/base/Status.h"
 
 // The operations that event handlers call.
 namespace rt {

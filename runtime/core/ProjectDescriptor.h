@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "Classes.h"
+#include "runtime/base/Classes.h"
 #include "EventTable.h"
-#include "Guid.h"
+#include "runtime/base/Guid.h"
 
 // The record that the process entry hands to the start routine: everything the
 // run time needs to know of the project, fixed at build time and read-only.

@@ -9,7 +9,7 @@
 #include "OperationHook.h"
 #include "ProjectDescriptor.h"
 #include "RuntimeError.h"
-#include "Status.h"
+#include "runtime/base/Status.h"
 #include "runtime/backend/Backend.h"
 
 namespace rt {
@@ -88,8 +88,5 @@ private:
     bool reported_ = false;       // one run reports one run-time error
     std::optional<int> exitStatus_;
 };
-
-// The start routine: runs the project on the platform's back end and ends the process.
-[[noreturn]] void startRun(const ProjectDescriptor& project);
 
 }  // namespace rt

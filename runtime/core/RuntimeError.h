@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Guid.h"
-#include "Status.h"
+#include "runtime/base/Guid.h"
+#include "runtime/base/Status.h"
 
 namespace rt {
 

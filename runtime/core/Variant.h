@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Status.h"
+#include "runtime/base/Status.h"
 
 namespace rt {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "runtime/core/Expected.h"
+#include "runtime/base/Expected.h"
 #include "runtime/format/FormDescription.h"
 
 namespace rt::format {

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/core/Classes.h"
-#include "runtime/core/Guid.h"
+#include "runtime/base/Classes.h"
+#include "runtime/base/Guid.h"
 #include "runtime/format/InlineList.h"
 
 // The plain model of one stored form description, shared by the build-time

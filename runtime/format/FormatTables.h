@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/core/Classes.h"
+#include "runtime/base/Classes.h"
 
 // The one place where the layout of a form description is written down: sizes,
 // magic values, sequence codes, and for each class the opcodes it knows with the

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/core/Classes.h"
+#include "runtime/base/Classes.h"
 
 // Small pieces of the texts that the reader and the writer put in their errors.
 namespace rt::format {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Project.h"
-#include "runtime/core/Classes.h"
+#include "runtime/base/Classes.h"
 #include "runtime/format/DescriptionReader.h"
 
 namespace {

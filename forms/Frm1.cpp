@@ -1,4 +1,4 @@
-#include "forms/frm1.h"
+#include "forms/Frm1.h"
 
 #include "forms/ReturnToMain.h"
 

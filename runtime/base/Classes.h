@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Guid.h"
+#include "runtime/base/Guid.h"
 
 namespace rt {
 

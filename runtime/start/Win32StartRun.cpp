@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "runtime/core/Runtime.h"
+#include "runtime/start/StartRun.h"
 #include "runtime/win32/Win32Backend.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "runtime/core/Form.h"
-#include "runtime/core/Status.h"
+#include "runtime/base/Status.h"
 
 namespace forms::frm2 {
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "runtime/core/Runtime.h"
+#include "runtime/start/StartRun.h"
 #include "runtime/qt/QtBackend.h"
 
 namespace rt {

@@ -1,4 +1,4 @@
-#include "Status.h"
+#include "runtime/base/Status.h"
 
 #include <cstdio>
 

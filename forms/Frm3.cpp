@@ -1,4 +1,4 @@
-#include "forms/frm3.h"
+#include "forms/Frm3.h"
 
 #include "forms/ReturnToMain.h"
 

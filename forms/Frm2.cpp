@@ -1,4 +1,4 @@
-#include "forms/frm2.h"
+#include "forms/Frm2.h"
 
 #include "forms/ReturnToMain.h"
 
