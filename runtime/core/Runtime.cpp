@@ -8,6 +8,7 @@
 
 #include "runtime/builder/FormBuilder.h"
 #include "runtime/core/Operations.h"
+#include "runtime/core/ProjectFit.h"
 #include "runtime/format/DescriptionReader.h"
 
 namespace rt {
@@ -15,26 +16,6 @@ namespace rt {
 namespace {
 
 Runtime* theRuntime = nullptr;
-
-// A description must be the one the project names: its identity, its highest
-// control index, and each control listed under the same index, name and class.
-std::string mismatchWithProject(const ObjectRecord& record, const format::FormDescription& model) {
-    if (model.header.formId != *record.formId)
-        return "its form identity " + model.header.formId.toString() + " is not the project's " +
-               record.formId->toString();
-    if (model.header.highestControlIndex != record.highestControlIndex)
-        return "its highest control index " + std::to_string(model.header.highestControlIndex) +
-               " is not the project's " + std::to_string(record.highestControlIndex);
-    if (model.form.name != record.name)
-        return "it describes the form " + std::string(model.form.name);
-    for (const format::Record& control : model.controls) {
-        const ControlEntry* entry = record.control(control.index);
-        if (entry == nullptr || entry->name != control.name || entry->classByte != control.classByte)
-            return "its control " + std::string(control.name) + " (index " + std::to_string(control.index) +
-                   ") is not in the project's control list";
-    }
-    return {};
-}
 
 }  // namespace
 
