@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QFont>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -78,15 +77,12 @@ void addText(QWidget* window, const QRect& rect, const char* text, const QFont& 
     label->setGeometry(rect);
 }
 
-void addLogo(QWidget* window, std::span<const std::uint8_t> logo) {
+void addLogo(QWidget* window, const QPixmap& logo) {
     auto* image = new QLabel(window);
     image->setFocusPolicy(Qt::NoFocus);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setGeometry(kLogo);
-    QImage picture;
-    picture.loadFromData(logo.data(), static_cast<int>(logo.size()), "BMP");
-    image->setPixmap(QPixmap::fromImage(picture));
-    image->resize(picture.size());
+    image->setPixmap(logo);
 }
 
 QPushButton* addButton(QWidget* window, const QRect& rect, const char* text, std::function<void()> onClick = {}) {
@@ -101,7 +97,7 @@ QPushButton* addButton(QWidget* window, const QRect& rect, const char* text, std
 }
 
 // The labels and the logo that every form shows.
-void addCommonControls(QWidget* window, std::span<const std::uint8_t> logo) {
+void addCommonControls(QWidget* window, const QPixmap& logo) {
     addText(window, kWelcome, kWelcomeText, welcomeFont());
     addText(window, kExplanation, kExplanationText, controlFont());
     addLogo(window, logo);
@@ -109,7 +105,7 @@ void addCommonControls(QWidget* window, std::span<const std::uint8_t> logo) {
 
 }  // namespace
 
-QWidget* openMainForm(std::span<const std::uint8_t> logo, std::function<void()> onOpenFrm1) {
+BuiltWindow buildMainForm(const QPixmap& logo, std::function<void()> onOpenFrm1) {
     auto* window = new QWidget;
     setUpWindow(window, "FGlavni");
     QPushButton* opensFrm2 = addButton(window, kOpenFrm2, "Uradi nesto (Form2)");
@@ -118,11 +114,16 @@ QWidget* openMainForm(std::span<const std::uint8_t> logo, std::function<void()> 
     addCommonControls(window, logo);
     QWidget::setTabOrder(opensFrm1, opensFrm3);
     QWidget::setTabOrder(opensFrm3, opensFrm2);
-    showCentred(*window, opensFrm1);
-    return window;
+    return {window, opensFrm1};
 }
 
-QWidget* openSecondaryForm(std::span<const std::uint8_t> logo, std::function<void(QWidget&)> onClose) {
+QWidget* openMainForm(const QPixmap& logo, std::function<void()> onOpenFrm1) {
+    const BuiltWindow built = buildMainForm(logo, std::move(onOpenFrm1));
+    showCentred(*built.window, built.firstFocus);
+    return built.window;
+}
+
+QWidget* openSecondaryForm(const QPixmap& logo, std::function<void(QWidget&)> onClose) {
     auto* window = new SecondaryWindow(std::move(onClose));
     setUpWindow(window, "frm1");
     addCommonControls(window, logo);

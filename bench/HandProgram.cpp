@@ -6,7 +6,7 @@
 
 namespace bench {
 
-HandProgram::HandProgram(std::span<const std::uint8_t> logo) : logo_(logo) { openMain(); }
+HandProgram::HandProgram(const QPixmap& logo) : logo_(logo) { openMain(); }
 
 HandProgram::~HandProgram() {
     if (open_) discardWindow(open_);

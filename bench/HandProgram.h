@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,8 +13,8 @@ namespace bench {
 // event handlers, as the run time takes for the real project.
 class HandProgram {
 public:
-    explicit HandProgram(std::span<const std::uint8_t> logo);  // the main window is shown when it returns
-    ~HandProgram();                                            // discards and deletes the open window
+    explicit HandProgram(const QPixmap& logo);  // the main window is shown when it returns
+    ~HandProgram();                             // discards and deletes the open window
 
     HandProgram(const HandProgram&) = delete;
     HandProgram& operator=(const HandProgram&) = delete;
@@ -25,7 +23,7 @@ private:
     void openMain();
     void openSecondary();
 
-    std::span<const std::uint8_t> logo_;
+    QPixmap logo_;  // the program's one decoded logo, shared
     QPointer<QWidget> open_;  // the window on the screen
 };
 

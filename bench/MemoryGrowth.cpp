@@ -12,7 +12,7 @@
 #include <QApplication>
 
 #include "bench/RoundTrips.h"
-#include "bench/StoredLogo.h"
+#include "bench/HeldLogo.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         bench::ProjectRoundTrip roundTrip;
         measure(roundTrip, "project", early, late);
     } else {
-        bench::HandRoundTrip roundTrip(bench::storedLogo());
+        bench::HandRoundTrip roundTrip(bench::heldLogo());
         measure(roundTrip, "hand", early, late);
     }
     return 0;

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/RoundTrips.h"
-#include "bench/StoredLogo.h"
+#include "bench/HeldLogo.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void RoundTrip_Project(benchmark::State& state) {
 }
 
 void RoundTrip_HandWritten(benchmark::State& state) {
-    bench::HandRoundTrip roundTrip(bench::storedLogo());
+    bench::HandRoundTrip roundTrip(bench::heldLogo());
     for (auto _ : state) roundTrip.run();
 }
 

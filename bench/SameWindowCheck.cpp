@@ -11,9 +11,9 @@
 #include "app/Project.h"
 #include "bench/HandBuiltForms.h"
 #include "bench/HandProgram.h"
+#include "bench/HeldLogo.h"
 #include "bench/PaintWatcher.h"
 #include "bench/RealProject.h"
-#include "bench/StoredLogo.h"
 #include "bench/UserActions.h"
 #include "bench/WindowSummary.h"
 #include "runtime/builder/FormBuilder.h"
@@ -92,7 +92,7 @@ bool sameNavigation(const QString& what, const QString& main, const QString& sec
 }  // namespace
 
 bool contendersShowTheSameWindows() {
-    const auto logo = storedLogo();
+    const QPixmap& logo = heldLogo();
     const QString main = builtFromDescription(app::kFGlavniRecord.description);
     const QString secondary = builtFromDescription(app::kFrm1Record.description);
 
@@ -100,7 +100,7 @@ bool contendersShowTheSameWindows() {
     ok &= same("the hand-written secondary form", secondary, opened([&] { return hand::openSecondaryForm(logo); }));
 #ifdef BENCH_HAS_QUILOADER
     UiFormLoader loader;
-    ok &= same("the Qt form loader's main form", main, opened([&] { return loader.open(logo); }));
+    ok &= same("the Qt form loader's main form", main, opened([&] { return loader.open(); }));
 #endif
 
     ok &= sameNavigation<RealProject>("the real project", main, secondary);

@@ -5,9 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -31,7 +29,7 @@ UiFormLoader::UiFormLoader() {
     ui_ = file.readAll();
 }
 
-QWidget* UiFormLoader::open(std::span<const std::uint8_t> logo) {
+QWidget* UiFormLoader::open() {
     QBuffer buffer(&ui_);
     buffer.open(QIODevice::ReadOnly);
     QWidget* window = loader_.load(&buffer);
@@ -39,10 +37,7 @@ QWidget* UiFormLoader::open(std::span<const std::uint8_t> logo) {
     auto* image = window->findChild<QLabel*>(QStringLiteral("Image1"));
     auto* first = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     if (!image || !first) fail("made a window without Image1 or Command1");
-    QImage picture;
-    picture.loadFromData(logo.data(), static_cast<int>(logo.size()), "BMP");
-    image->setPixmap(QPixmap::fromImage(picture));
-    image->resize(picture.size());
+    if (image->pixmap().isNull()) fail("found no logo in the compiled resource");
     window->setWindowIcon(programIcon());
     showCentred(*window, first);
     return window;

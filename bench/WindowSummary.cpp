@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <QCryptographicHash>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -25,13 +28,23 @@ QString fontText(const QFont& font) {
         .arg(font.italic() ? QStringLiteral(" italic") : QString());
 }
 
+// Tells pictures apart by what they show, whatever their pixel format in memory.
+QString pixelDigest(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    const QByteArrayView pixels(image.constBits(), image.sizeInBytes());
+    return QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex());
+}
+
 QString controlLine(const QWidget& control) {
     QString line;
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         line = QStringLiteral("button \"%1\" autoDefault %2").arg(button->text()).arg(button->autoDefault());
     } else if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         if (!label->pixmap().isNull())
-            line = QStringLiteral("image %1x%2").arg(label->pixmap().width()).arg(label->pixmap().height());
+            line = QStringLiteral("image %1x%2 pixels %3")
+                       .arg(label->pixmap().width())
+                       .arg(label->pixmap().height())
+                       .arg(pixelDigest(label->pixmap()));
         else
             line = QStringLiteral("label \"%1\" format %2 wrap %3")
                        .arg(label->text())

@@ -3,8 +3,10 @@
 Usage: summarise.py RESULTS-DIR
 
 RESULTS-DIR holds figures.json (Google Benchmark, medians of repetitions),
-memory-project.json and memory-hand.json (bench_memory), and startup.json
-(bench_startup_probe). A figure that is missing is printed as not measured.
+memory-project.json and memory-hand.json (bench_memory), startup.json and
+startup-wine.json (bench_startup_probe, on Qt and on Wine). A figure that is
+missing is printed as not measured. After the table of figures comes the table
+of the phases of one form load, ours against the floor's.
 """
 
 import json
@@ -22,15 +24,40 @@ def load(directory, name):
         return json.load(file)
 
 
-def benchmark_medians(figures):
-    """Seconds per iteration, by benchmark name, from the median aggregates."""
-    medians = {}
+def median_entries(figures):
+    """The median aggregate of each benchmark, by benchmark name."""
+    entries = {}
     for entry in (figures or {}).get("benchmarks", []):
-        if entry.get("aggregate_name") != "median":
-            continue
-        name = entry["run_name"].split("/")[0]
-        medians[name] = entry["real_time"] * UNITS[entry["time_unit"]]
-    return medians
+        if entry.get("aggregate_name") == "median":
+            entries[entry["run_name"].split("/")[0]] = entry
+    return entries
+
+
+def seconds(entry):
+    return None if entry is None else entry["real_time"] * UNITS[entry["time_unit"]]
+
+
+PHASES = [("read", "read the description"), ("check", "check it against the project"),
+          ("build", "build the window and its controls"), ("paint", "show it, up to its first paint")]
+
+
+def print_phases(ours, floor):
+    """Microseconds of each phase of one load (the benchmarks' PHASE_us counters)."""
+    print("| phase of one load of FGlavni | from its description | same window by hand | difference |")
+    print("|---|---|---|---|")
+    totals = [0.0, 0.0]
+    for key, what in PHASES:
+        mine = (ours or {}).get(key + "_us")
+        theirs = (floor or {}).get(key + "_us")
+        totals[0] += mine or 0.0
+        totals[1] += theirs or 0.0
+        difference = "—" if mine is None else f"{mine - (theirs or 0.0):+.1f} µs"
+        print(f"| {what} | {microseconds(mine)} | {microseconds(theirs, '—')} | {difference} |")
+    print(f"| the whole load | {totals[0]:.1f} µs | {totals[1]:.1f} µs | {totals[0] - totals[1]:+.1f} µs |")
+
+
+def microseconds(value, missing="not measured"):
+    return missing if value is None else f"{value:.1f} µs"
 
 
 def duration(seconds):
@@ -43,6 +70,14 @@ def duration(seconds):
     if seconds >= 1e-5:
         return f"{seconds / 1e-6:,.0f} µs"
     return f"{seconds / 1e-9:,.0f} ns"
+
+
+def startup_median(startup, program):
+    """Seconds to the first frame of the program whose path ends in `program`."""
+    for path, figures in startup.items():
+        if os.path.basename(path) == program:
+            return figures["median_ms"] * 1e-3
+    return None
 
 
 def kibibytes(count):
@@ -62,12 +97,8 @@ class Table:
         met = ratio <= target
         if not met:
             self.missed.append(what)
-        self.rows.append((what, duration(measured), f"{peer_name}: {duration(peer)}", f"{ratio:.2f}×",
+        self.rows.append((what, duration(measured), f"{peer_name}: {duration(peer)}", f"{ratio:.3f}×",
                           f"≤ {target:.2f}×", "met" if met else "not met"))
-
-    def reference_row(self, what, measured, peer_name, peer):
-        ratio = "—" if measured is None or peer is None else f"{measured / peer:.2f}×"
-        self.rows.append((what, duration(measured), f"{peer_name}: {duration(peer)}", ratio, "(for reference)", "—"))
 
     def memory_row(self, what, growth, hand_growth, limit):
         if growth is None:
@@ -91,40 +122,39 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     directory = sys.argv[1]
-    medians = benchmark_medians(load(directory, "figures.json"))
+    medians = median_entries(load(directory, "figures.json"))
     memory = load(directory, "memory-project.json")
     memory_hand = load(directory, "memory-hand.json")
     startup = load(directory, "startup.json") or {}
-
-    def startup_median(program):
-        for path, figures in startup.items():
-            if os.path.basename(path) == program:
-                return figures["median_ms"] * 1e-3
-        return None
+    wine = load(directory, "startup-wine.json") or {}
 
     table = Table()
-    load_time = medians.get("FormLoad_FromDescription")
+    load_time = seconds(medians.get("FormLoad_FromDescription"))
     table.ratio_row("Form load: FGlavni from its description to a painted window", load_time,
-                    "same window by hand", medians.get("FormLoad_HandWritten"), 1.10)
+                    "same window by hand, logo held decoded", seconds(medians.get("FormLoad_HandWritten")), 1.03)
     table.ratio_row("Form load against Qt's form loader", load_time,
-                    "QUiLoader", medians.get("FormLoad_QUiLoader"), 0.50)
-    table.ratio_row("Reading FGlavni's description (143,460 bytes)", medians.get("Reading_Description"),
-                    "memcpy", medians.get("Reading_Memcpy"), 0.20)
-    table.ratio_row("Navigation round trip: Command1, close frm1", medians.get("RoundTrip_Project"),
-                    "same churn by hand", medians.get("RoundTrip_HandWritten"), 1.15)
+                    "QUiLoader, logo in a Qt resource", seconds(medians.get("FormLoad_QUiLoader")), 0.50)
+    table.ratio_row("Reading FGlavni's description (143,460 bytes)", seconds(medians.get("Reading_Description")),
+                    "memcpy", seconds(medians.get("Reading_Memcpy")), 0.20)
+    table.ratio_row("Navigation round trip: Command1, close frm1", seconds(medians.get("RoundTrip_Project")),
+                    "same churn by hand", seconds(medians.get("RoundTrip_HandWritten")), 1.05)
     late = memory["late"] if memory else 10000
     early = memory["early"] if memory else 100
     table.memory_row(f"Resident growth, {early:,} → {late:,} round trips",
                      memory["growth"] if memory else None,
                      memory_hand["growth"] if memory_hand else None, 64 * 1024)
-    first_frame = startup_median("Lorvane1")
+    first_frame = startup_median(startup, "Lorvane1")
     table.ratio_row("Start-up to the first frame of FGlavni", first_frame,
-                    "empty Qt window", startup_median("bench_minimal_window"), 1.20)
-    table.reference_row("Start-up against the same window by hand", first_frame,
-                        "hand-written program", startup_median("bench_hand_written_window"))
+                    "same window by hand", startup_median(startup, "bench_hand_written_window"), 1.00)
+    table.ratio_row("Start-up against the toolkit's floor", first_frame,
+                    "Qt window with one line of text", startup_median(startup, "bench_one_line_window"), 1.10)
+    table.ratio_row("Start-up of Lorvane1.exe on Wine to its first frame", startup_median(wine, "Lorvane1.exe"),
+                    "same window by hand in Win32", startup_median(wine, "bench_win32_hand_window.exe"), 1.05)
     table.print()
     print()
     print("Targets not met: " + ("; ".join(table.missed) if table.missed else "none"))
+    print()
+    print_phases(medians.get("FormLoad_FromDescription"), medians.get("FormLoad_HandWritten"))
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ fi
 
 bash scripts/install-deps.sh build qt bench display
 
-targets=(Lorvane1 bench_figures bench_memory bench_minimal_window bench_hand_written_window bench_startup_probe)
+targets=(Lorvane1 bench_figures bench_memory bench_one_line_window bench_hand_written_window bench_startup_probe)
 cmake --preset release >/dev/null
 cmake --build --preset release --target "${targets[@]}"
 
@@ -73,7 +73,7 @@ for number in $(seq 150 199); do
 done
 [[ -n "${display:-}" ]] || { echo "bench: no X display could be started" >&2; exit 1; }
 DISPLAY=$display "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" \
-    "$build/bench/bench_minimal_window" "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
+    "$build/bench/bench_one_line_window" "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
 
 echo
 /usr/bin/python3 bench/summarise.py "$results" | tee "$results/table.md"
