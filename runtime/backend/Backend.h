@@ -64,7 +64,10 @@ struct ButtonSpec {
 
 struct ImageSpec {
     PixelRect rect;
-    std::span<const std::uint8_t> bitmapFile;  // a whole Windows bitmap file, drawn at its own size
+    // A whole Windows bitmap file, drawn at its own size. Its bytes stay unchanged
+    // in place while the back end lives, as a stored description's do (read-only,
+    // for the whole run): a back end may know a picture again by where they are.
+    std::span<const std::uint8_t> bitmapFile;
 };
 
 // What a back end reports to the run time. Calls come on the one user-interface thread.

@@ -155,15 +155,24 @@ const QIcon& QtBackend::icon() {
 }
 
 // A form shows the same picture at every load, and the five descriptions carry
-// the same one: it is decoded once and the windows share the pixels. Known by
-// its bytes, not by where they are, since a caller's bytes need not outlive a load.
+// the same one: it is decoded once and the windows share the pixels. The bytes
+// of a picture stay in place (see ImageSpec), so a place seen before is that
+// picture at once; bytes at a new place are compared with the pictures known
+// only that first time, since comparing the whole file with its copy at every
+// load read 280 KB and took a tenth of the form's build.
 const QPixmap* QtBackend::decodedPicture(std::span<const std::uint8_t> bitmapFile) {
-    for (const DecodedPicture& known : pictures_)
-        if (std::ranges::equal(known.file, bitmapFile)) return &known.pixmap;
-    QImage picture;
-    if (!picture.loadFromData(bitmapFile.data(), static_cast<int>(bitmapFile.size()), "BMP")) return nullptr;
-    pictures_.push_back({{bitmapFile.begin(), bitmapFile.end()}, QPixmap::fromImage(picture)});
-    return &pictures_.back().pixmap;
+    for (const PicturePlace& place : picturePlaces_)
+        if (place.bytes == bitmapFile.data() && place.size == bitmapFile.size()) return &pictures_[place.picture].pixmap;
+    const auto known = std::ranges::find_if(
+        pictures_, [&](const DecodedPicture& picture) { return std::ranges::equal(picture.file, bitmapFile); });
+    std::size_t picture = static_cast<std::size_t>(known - pictures_.begin());
+    if (known == pictures_.end()) {
+        QImage image;
+        if (!image.loadFromData(bitmapFile.data(), static_cast<int>(bitmapFile.size()), "BMP")) return nullptr;
+        pictures_.push_back({{bitmapFile.begin(), bitmapFile.end()}, QPixmap::fromImage(image)});
+    }
+    picturePlaces_.push_back({bitmapFile.data(), bitmapFile.size(), picture});
+    return &pictures_[picture].pixmap;
 }
 
 FormWindow* QtBackend::window(WindowId window) const {

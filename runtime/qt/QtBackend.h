@@ -60,12 +60,19 @@ private:
     bool quitting_ = false;
     std::optional<int> exitBeforeLoop_;  // quit came before the loop ran
     std::unique_ptr<SessionEndWatcher> sessionEndWatcher_;
-    // Every picture decoded so far, with a copy of its file to know it again by.
+    // Every picture decoded so far, with a copy of its file to know it again by
+    // where other bytes hold the same file, and every place its bytes were seen.
     struct DecodedPicture {
         std::vector<std::uint8_t> file;
         QPixmap pixmap;
     };
+    struct PicturePlace {
+        const std::uint8_t* bytes;
+        std::size_t size;
+        std::size_t picture;  // in pictures_
+    };
     std::vector<DecodedPicture> pictures_;
+    std::vector<PicturePlace> picturePlaces_;
 };
 
 }  // namespace rt::qt
