@@ -6,12 +6,12 @@
 #include <QEvent>
 #include <QScreen>
 #include <QString>
+#include <QTimerEvent>
 
 namespace rt::qt {
 
 FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
     : placement_(spec.placement), onClose_(std::move(onClose)) {
-    connect(&placingCheck_, &QTimer::timeout, this, [this] { keepCentred(true); });
     const QString formName = QString::fromLatin1(spec.formName.data(), static_cast<qsizetype>(spec.formName.size()));
     setWindowTitle(QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
     setObjectName(formName);
@@ -35,7 +35,7 @@ void FormWindow::showPlaced() {
         placing_ = true;
         settledTicks_ = 0;
         placingFor_.start();
-        placingCheck_.start(kPlacingCheckMs);
+        placingCheck_.start(kPlacingCheckMs, this);
     }
     show();
     keepCentred(false);
@@ -48,6 +48,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void FormWindow::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == placingCheck_.timerId())
+        keepCentred(true);
+    else
+        QWidget::timerEvent(event);
 }
 
 bool FormWindow::event(QEvent* event) {

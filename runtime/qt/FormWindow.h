@@ -4,15 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QMargins>
-#include <QTimer>
 #include <QWidget>
 
 #include "runtime/backend/Backend.h"
 
 class QCloseEvent;
 class QEvent;
+class QTimerEvent;
 
 namespace rt::qt {
 
@@ -36,6 +37,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     QMargins expectedFrame() const;
@@ -55,10 +57,11 @@ private:
     // whose events may come in any order or not at all. Until the window has stood
     // centred inside a frame for a few timer ticks (or a short while has passed),
     // every geometry event and the timer put it back in the centre; after that it
-    // is the user's to move.
+    // is the user's to move. A basic timer, not a QTimer: a window is built at
+    // every load, and a QTimer is one more object to make, connect and destroy.
     bool placing_ = false;
     int settledTicks_ = 0;
-    QTimer placingCheck_;
+    QBasicTimer placingCheck_;
     QElapsedTimer placingFor_;
 };
 

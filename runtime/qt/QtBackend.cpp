@@ -72,8 +72,11 @@ Status QtBackend::addLabel(WindowId window, const LabelSpec& spec) {
 Status QtBackend::addButton(WindowId window, const ButtonSpec& spec) {
     FormWindow* formWindow = this->window(window);
     if (!formWindow) return status::kInvalidArgument;
-    // No access keys: an ampersand is shown, never taken as a mnemonic.
-    auto* button = new FormButton(latin1(spec.text).replace(QLatin1Char('&'), QLatin1String("&&")), formWindow);
+    // No access keys: an ampersand is shown, never taken as a mnemonic. Only a
+    // caption that holds one is rewritten, since replace() copies the text.
+    QString caption = latin1(spec.text);
+    if (caption.contains(QLatin1Char('&'))) caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    auto* button = new FormButton(caption, formWindow);
     button->setFont(qFontOf(spec.font));
     button->setGeometry(qRectOf(spec.rect));
     button->setFocusPolicy(Qt::StrongFocus);
