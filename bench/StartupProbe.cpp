@@ -3,9 +3,11 @@
 // (A B C, C B A, B C A, ...) so that a drift in the machine's load falls on all
 // alike. After each frame the program is sent SIGTERM and waited for. Prints one
 // JSON object with a member for each program. Usage:
-//   bench_startup_probe ROUNDS WARM-UP-ROUNDS WIDTHxHEIGHT PROGRAM PROGRAM...
+//   bench_startup_probe [--run-with LAUNCHER] ROUNDS WARM-UP-ROUNDS WIDTHxHEIGHT PROGRAM PROGRAM...
 // Every program must show a first window of WIDTH by HEIGHT pixels, which makes
-// sure that the frame timed is that window's.
+// sure that the frame timed is that window's. With --run-with, each program is
+// started as LAUNCHER PROGRAM (wine, for a Windows program), the clock still
+// starting just before the launcher is spawned.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -40,16 +42,20 @@ struct Contender {
     std::exit(1);
 }
 
-pid_t spawn(const std::string& path) {
+// The program, or the launcher with the program as its argument; found on PATH.
+pid_t spawn(const std::string& launcher, const std::string& path) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::vector<char*> argv;
+    if (!launcher.empty()) argv.push_back(const_cast<char*>(launcher.c_str()));
+    argv.push_back(const_cast<char*>(path.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) fail("cannot start " + path);
+    if (failed != 0) fail("cannot start " + std::string(argv[0]));
     return pid;
 }
 
@@ -67,10 +73,11 @@ void stop(pid_t pid) {
     }
 }
 
-double timeFirstFrame(bench::FirstFrameWatch& watch, const std::string& path, int width, int height) {
+double timeFirstFrame(bench::FirstFrameWatch& watch, const std::string& launcher, const std::string& path, int width,
+                      int height) {
     watch.reset();
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(path);
+    const pid_t pid = spawn(launcher, path);
     const auto frame = watch.waitForFirstFrame(start + kMostWait);
     stop(pid);
     if (!frame) fail(path + " drew no frame within 20 s");
@@ -99,27 +106,35 @@ void printContender(const Contender& contender) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string launcher;
+    int first = 1;  // the first positional argument
+    if (argc > 2 && std::string(argv[1]) == "--run-with") {
+        launcher = argv[2];
+        first = 3;
+    }
     int width = 0;
     int height = 0;
-    if (argc < 6 || std::sscanf(argv[3], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "usage: %s ROUNDS WARM-UP-ROUNDS WIDTHxHEIGHT PROGRAM PROGRAM...\n", argv[0]);
+    if (argc < first + 5 || std::sscanf(argv[first + 2], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr,
+                     "usage: %s [--run-with LAUNCHER] ROUNDS WARM-UP-ROUNDS WIDTHxHEIGHT PROGRAM PROGRAM...\n",
+                     argv[0]);
         return 2;
     }
-    const int rounds = std::atoi(argv[1]);
-    const int warmUp = std::atoi(argv[2]);
+    const int rounds = std::atoi(argv[first]);
+    const int warmUp = std::atoi(argv[first + 1]);
     if (rounds < 1 || warmUp < 0) fail("ROUNDS must be at least 1 and WARM-UP-ROUNDS at least 0");
     setenv("QT_QPA_PLATFORM", "xcb", 1);  // both draw on the display, whatever the caller chose
 
     bench::FirstFrameWatch watch;
     if (!watch.error().empty()) fail(watch.error());
     std::vector<Contender> contenders;
-    for (int i = 4; i < argc; ++i) contenders.push_back({argv[i], {}});
+    for (int i = first + 3; i < argc; ++i) contenders.push_back({argv[i], {}});
     const std::size_t count = contenders.size();
     for (int round = 0; round < warmUp + rounds; ++round) {
         for (std::size_t turn = 0; turn < count; ++turn) {
             const std::size_t step = round % 2 ? count - 1 - turn : turn;
             Contender& contender = contenders[(step + static_cast<std::size_t>(round / 2)) % count];
-            const double milliseconds = timeFirstFrame(watch, contender.path, width, height);
+            const double milliseconds = timeFirstFrame(watch, launcher, contender.path, width, height);
             if (round >= warmUp) contender.milliseconds.push_back(milliseconds);
         }
     }

@@ -2,9 +2,11 @@
 # Builds the benchmarks in release mode, runs them and prints the table of
 # figures against their floors, peers and targets. These are figures, not tests:
 # a missed target does not fail the script; a benchmark that cannot run does.
-#   bash scripts/bench.sh           build and run everything (about two minutes)
+#   bash scripts/bench.sh           build and run everything (about three minutes)
 #   bash scripts/bench.sh --quick   fewer repetitions and round trips, to try it out
 # Results: build/release/bench-results/ (the JSON of each benchmark, table.md).
+# Lorvane1.exe and its hand-written Win32 peer run on Wine in a prefix of their
+# own, build/wine-bench-prefix, made at the first run and kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,11 +18,14 @@ elif [[ $# -gt 0 ]]; then
     exit 2
 fi
 
-bash scripts/install-deps.sh build qt bench display
+bash scripts/install-deps.sh build qt bench display windows wine
 
 targets=(Lorvane1 bench_figures bench_memory bench_one_line_window bench_hand_written_window bench_startup_probe)
 cmake --preset release >/dev/null
 cmake --build --preset release --target "${targets[@]}"
+
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw --target Lorvane1 bench_win32_hand_window
 
 build=build/release
 results=$build/bench-results
@@ -47,8 +52,13 @@ done
 
 echo "== Start-up to the first frame ($rounds interleaved rounds on Xvfb, no window manager)"
 xvfb_pid=
-# Stops the X server that this script started, by its id.
+wine_prefix=
+# Stops the X server that this script started, by its id, and the wineserver of
+# this script's Wine prefix (which serves that prefix alone).
 stop_display() {
+    if [[ -n "$wine_prefix" ]]; then
+        WINEPREFIX=$wine_prefix wineserver -k 2>/dev/null || true
+    fi
     if [[ -n "$xvfb_pid" ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -74,6 +84,22 @@ done
 [[ -n "${display:-}" ]] || { echo "bench: no X display could be started" >&2; exit 1; }
 DISPLAY=$display "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" \
     "$build/bench/bench_one_line_window" "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
+
+echo "== Start-up of Lorvane1.exe on Wine to the first frame ($rounds interleaved rounds)"
+# One wineserver stays up for every run, as Windows itself is up before a
+# program starts; without it each run would also pay the server's start.
+export WINEPREFIX=$PWD/build/wine-bench-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_prefix=$WINEPREFIX
+wineserver -k 2>/dev/null || true  # the server of an interrupted earlier run
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    DISPLAY=$display wineboot -i >/dev/null 2>&1
+    wineserver -w
+fi
+DISPLAY=$display wineserver -p
+windows_programs=(build/mingw/app/Lorvane1.exe build/mingw/bench/win32/bench_win32_hand_window.exe)
+DISPLAY=$display /usr/bin/python3 bench/same_wine_windows.py "$results/wine-windows" "${windows_programs[@]}"
+DISPLAY=$display "$build/bench/bench_startup_probe" --run-with wine "$rounds" 3 613x629 "${windows_programs[@]}" |
+    tee "$results/startup-wine.json"
 
 echo
 /usr/bin/python3 bench/summarise.py "$results" | tee "$results/table.md"
