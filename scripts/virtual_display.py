@@ -9,7 +9,9 @@ From Python (the tests; put this folder on sys.path):
 
     with VirtualDisplay(width=800, height=600, window_manager=False) as display:
         display.spawn(["some-program"], "program.log")  # runs in display.env
-        display.start_window_manager()                   # and stop_window_manager()
+        display.start_window_manager()
+        display.stop_window_manager()   # the windows stay; start it again to restart
+        display.window_manager_running()
 
 From a shell script, a command runs on a display of its own and the display
 ends with it; the exit status is the command's:
