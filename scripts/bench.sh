@@ -6,7 +6,7 @@
 #   bash scripts/bench.sh --quick   fewer repetitions and round trips, to try it out
 # Results: build/release/bench-results/ (the JSON of each benchmark, table.md).
 # Lorvane1.exe and its hand-written Win32 peer run on Wine in a prefix of their
-# own, build/wine-bench-prefix, made at the first run and kept.
+# own, build/wine-bench-prefix, made at the first run and kept (bench/wine_startup.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,55 +51,14 @@ for program in project hand; do
 done
 
 echo "== Start-up to the first frame ($rounds interleaved rounds on Xvfb, no window manager)"
-xvfb_pid=
-wine_prefix=
-# Stops the X server that this script started, by its id, and the wineserver of
-# this script's Wine prefix (which serves that prefix alone).
-stop_display() {
-    if [[ -n "$wine_prefix" ]]; then
-        WINEPREFIX=$wine_prefix wineserver -k 2>/dev/null || true
-    fi
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    return 0
-}
-trap stop_display EXIT
-for number in $(seq 150 199); do
-    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-        display=":$number"
-        break
-    fi
-    stop_display
-    xvfb_pid=
-done
-[[ -n "${display:-}" ]] || { echo "bench: no X display could be started" >&2; exit 1; }
-DISPLAY=$display "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" \
-    "$build/bench/bench_one_line_window" "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
+/usr/bin/python3 scripts/virtual_display.py --no-window-manager -- \
+    "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" "$build/bench/bench_one_line_window" \
+    "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
 
-echo "== Start-up of Lorvane1.exe on Wine to the first frame ($rounds interleaved rounds)"
-# One wineserver stays up for every run, as Windows itself is up before a
-# program starts; without it each run would also pay the server's start.
-export WINEPREFIX=$PWD/build/wine-bench-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine_prefix=$WINEPREFIX
-wineserver -k 2>/dev/null || true  # the server of an interrupted earlier run
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-    DISPLAY=$display wineboot -i >/dev/null 2>&1
-    wineserver -w
-fi
-DISPLAY=$display wineserver -p
-windows_programs=(build/mingw/app/Lorvane1.exe build/mingw/bench/win32/bench_win32_hand_window.exe)
-DISPLAY=$display /usr/bin/python3 bench/same_wine_windows.py "$results/wine-windows" "${windows_programs[@]}"
-DISPLAY=$display "$build/bench/bench_startup_probe" --run-with wine "$rounds" 3 613x629 "${windows_programs[@]}" |
-    tee "$results/startup-wine.json"
+echo "== Start-up of Lorvane1.exe on Wine to the first frame ($rounds interleaved rounds on Xvfb, no window manager)"
+/usr/bin/python3 scripts/virtual_display.py --no-window-manager -- \
+    bash bench/wine_startup.sh "$rounds" "$results" build/mingw/app/Lorvane1.exe \
+    build/mingw/bench/win32/bench_win32_hand_window.exe
 
 echo
 /usr/bin/python3 bench/summarise.py "$results" | tee "$results/table.md"
