@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "runtime/format/BitmapFile.h"
+#include "runtime/win32/GdiObjects.h"
 
 namespace rt::win32 {
 
@@ -15,7 +16,7 @@ HBITMAP createDibBitmap(std::span<const std::uint8_t> bitmapFile) {
     std::memcpy(&info.bmiHeader, bitmapFile.data() + format::kBitmapFileHeaderSize, sizeof info.bmiHeader);
     const auto pixels = bitmapFile.subspan(format::kBitmapPixelOffset, info.bmiHeader.biSizeImage);
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = gdi::createDibSection(info, &bits);
     if (bitmap == nullptr) return nullptr;
     std::memcpy(bits, pixels.data(), pixels.size());
     return bitmap;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/win32/GdiObjects.h"
 #include "runtime/win32/WideText.h"
 
 namespace rt::win32 {
@@ -33,7 +34,7 @@ LOGFONTW logFontOf(const FontSpec& spec, int dpi) {
 }  // namespace
 
 FontCache::~FontCache() {
-    for (auto& [key, font] : fonts_) DeleteObject(font);
+    for (auto& [key, font] : fonts_) gdi::deleteObject(font);
 }
 
 HFONT FontCache::font(const FontSpec& spec, int dpi) {
@@ -41,7 +42,7 @@ HFONT FontCache::font(const FontSpec& spec, int dpi) {
             spec.italic,              spec.underline,          spec.strikethrough, dpi};
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     const LOGFONTW logFont = logFontOf(spec, dpi);
-    HFONT font = CreateFontIndirectW(&logFont);
+    HFONT font = gdi::createFont(logFont);
     if (font != nullptr) fonts_.emplace(std::move(key), font);
     return font;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/win32/DibBitmap.h"
+#include "runtime/win32/GdiObjects.h"
 #include "runtime/win32/WideText.h"
 
 namespace rt::win32 {
@@ -51,7 +52,7 @@ std::unique_ptr<FormWindow> FormWindow::create(const WindowSpec& spec, WindowId 
 
 FormWindow::~FormWindow() {
     destroy();
-    for (HBITMAP bitmap : bitmaps_) DeleteObject(bitmap);
+    for (HBITMAP bitmap : bitmaps_) gdi::deleteObject(bitmap);
 }
 
 void FormWindow::destroy() {
