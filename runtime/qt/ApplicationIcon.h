@@ -8,7 +8,8 @@ namespace rt::qt {
 // resources/Lorvane1.ico under this name.
 inline constexpr char kApplicationIconResource[] = ":/Lorvane1.ico";
 
-// The application icon, or a null icon while the build embeds none.
+// The application icon, decoded from that resource without Qt's image reader
+// (see IconFile); a null icon when the build embeds none.
 QIcon applicationIcon();
 
 }  // namespace rt::qt

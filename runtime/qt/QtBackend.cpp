@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "runtime/qt/ApplicationIcon.h"
+#include "runtime/qt/BitmapImage.h"
 #include "runtime/qt/FormButton.h"
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/QtFonts.h"
@@ -170,8 +171,8 @@ const QPixmap* QtBackend::decodedPicture(std::span<const std::uint8_t> bitmapFil
         pictures_, [&](const DecodedPicture& picture) { return std::ranges::equal(picture.file, bitmapFile); });
     std::size_t picture = static_cast<std::size_t>(known - pictures_.begin());
     if (known == pictures_.end()) {
-        QImage image;
-        if (!image.loadFromData(bitmapFile.data(), static_cast<int>(bitmapFile.size()), "BMP")) return nullptr;
+        const QImage image = imageOfBitmapFile(bitmapFile);
+        if (image.isNull()) return nullptr;
         pictures_.push_back({{bitmapFile.begin(), bitmapFile.end()}, QPixmap::fromImage(image)});
     }
     picturePlaces_.push_back({bitmapFile.data(), bitmapFile.size(), picture});

@@ -19,7 +19,7 @@ LAYERS = {
     "backend": {"base"},
     "builder": {"base", "format", "backend"},
     "core": {"base", "format", "backend", "builder"},
-    "qt": {"base", "backend"},
+    "qt": {"base", "backend", "format"},
     "win32": {"base", "backend", "format"},
     "start": {"base", "backend", "core", "qt", "win32"},
 }
