@@ -19,7 +19,11 @@ FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
     resize(spec.clientWidth, spec.clientHeight);
 }
 
-void FormWindow::addFocusable(QWidget* control, int tabPlace) { focusables_.emplace_back(tabPlace, control); }
+// Kept in tab order as they come, after those of the same place: no sort at show.
+void FormWindow::addFocusable(QWidget* control, int tabPlace) {
+    const auto after = std::ranges::upper_bound(focusables_, tabPlace, {}, &std::pair<int, QWidget*>::first);
+    focusables_.emplace(after, tabPlace, control);
+}
 
 namespace {
 constexpr int kPlacingCheckMs = 50;
@@ -126,8 +130,6 @@ QMargins FormWindow::frameMargins() const {
 }
 
 void FormWindow::orderTabChain() {
-    std::stable_sort(focusables_.begin(), focusables_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusables_.size(); ++i)
         QWidget::setTabOrder(focusables_[i - 1].second, focusables_[i].second);
 }

@@ -27,7 +27,7 @@ public:
 
     FormWindow(const WindowSpec& spec, CloseHandler onClose);
 
-    // Controls that take the focus, visited by Tab in ascending tab place.
+    // Controls that take the focus, visited by Tab in ascending tab place (of one place, in the order added).
     void addFocusable(QWidget* control, int tabPlace);
 
     // Places the window as it was asked to be placed, orders the tab chain, shows the
@@ -52,7 +52,7 @@ private:
 
     Placement placement_;
     CloseHandler onClose_;
-    std::vector<std::pair<int, QWidget*>> focusables_;  // in the order added
+    std::vector<std::pair<int, QWidget*>> focusables_;  // in tab order; of one place, in the order added
     // A window manager frames and places the window after it is shown, in steps
     // whose events may come in any order or not at all. Until the window has stood
     // centred inside a frame for a few timer ticks (or a short while has passed),

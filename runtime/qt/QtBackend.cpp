@@ -65,7 +65,7 @@ Status QtBackend::addLabel(WindowId window, const LabelSpec& spec) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setFont(qFontOf(spec.font));
+    label->setFont(font(spec.font));
     label->setGeometry(qRectOf(spec.rect));
     return status::kOk;
 }
@@ -78,7 +78,7 @@ Status QtBackend::addButton(WindowId window, const ButtonSpec& spec) {
     QString caption = latin1(spec.text);
     if (caption.contains(QLatin1Char('&'))) caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     auto* button = new FormButton(caption, formWindow);
-    button->setFont(qFontOf(spec.font));
+    button->setFont(font(spec.font));
     button->setGeometry(qRectOf(spec.rect));
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(false);
@@ -177,6 +177,18 @@ const QPixmap* QtBackend::decodedPicture(std::span<const std::uint8_t> bitmapFil
     }
     picturePlaces_.push_back({bitmapFile.data(), bitmapFile.size(), picture});
     return &pictures_[picture].pixmap;
+}
+
+// Every control of every load takes a font, and making a QFont from its family's
+// name and its properties took a fifth of building a label: each distinct spec
+// is made once. A QFont is a value that the controls copy, not a control.
+const QFont& QtBackend::font(const FontSpec& spec) {
+    FontSpec properties = spec;
+    properties.family = {};
+    for (const KnownFont& known : fonts_)
+        if (known.properties == properties && known.family == spec.family) return known.font;
+    fonts_.push_back({std::string(spec.family), properties, qFontOf(spec)});
+    return fonts_.back().font;
 }
 
 FormWindow* QtBackend::window(WindowId window) const {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -50,6 +52,7 @@ private:
     void sessionEnding();
     const QIcon& icon();
     const QPixmap* decodedPicture(std::span<const std::uint8_t> bitmapFile);
+    const QFont& font(const FontSpec& spec);
 
     BackendListener* listener_ = nullptr;
     std::optional<QIcon> icon_;  // made at the first window that shows it, shared by every window after
@@ -73,6 +76,12 @@ private:
     };
     std::vector<DecodedPicture> pictures_;
     std::vector<PicturePlace> picturePlaces_;
+    struct KnownFont {
+        std::string family;
+        FontSpec properties;  // the rest of the spec, its family left empty
+        QFont font;
+    };
+    std::vector<KnownFont> fonts_;  // every font made so far
 };
 
 }  // namespace rt::qt
