@@ -10,9 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-repetitions=15 early=100 late=10000 rounds=20
+repetitions=45 early=100 late=10000 rounds=20
 if [[ "${1:-}" == "--quick" ]]; then
-    repetitions=4 late=1000 rounds=6
+    repetitions=12 late=1000 rounds=6
 elif [[ $# -gt 0 ]]; then
     echo "usage: bash scripts/bench.sh [--quick]" >&2
     exit 2
@@ -38,9 +38,12 @@ mkdir -p "$results"
 # lottery out of the in-process figures; the memory figure runs with the defaults.
 allocator="glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456"
 
+# Many short repetitions in random order: the machine is shared, and a burst of
+# someone else's work then falls on a few repetitions of each contender alike,
+# which the median leaves out, instead of on the one long run of a single one.
 echo "== Form load, reading, navigation round trip (offscreen, medians of $repetitions repetitions)"
 GLIBC_TUNABLES=$allocator QT_QPA_PLATFORM=offscreen "$build/bench/bench_figures" \
-    --benchmark_repetitions="$repetitions" --benchmark_min_time=0.1 \
+    --benchmark_repetitions="$repetitions" --benchmark_min_time=0.03 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/figures.json" --benchmark_out_format=json >"$results/figures.txt"
 echo "(Google Benchmark's own report: $results/figures.txt)"
