@@ -71,8 +71,9 @@ HWND FormWindow::createChild(const wchar_t* windowClass, const std::wstring& tex
                            nullptr);
 }
 
+// One line, cut at the label's edge rather than wrapped, as on every back end.
 Status FormWindow::addLabel(const LabelSpec& spec, HFONT font) {
-    const HWND label = createChild(L"STATIC", widenBytes(spec.text), SS_LEFT | SS_NOPREFIX, spec.rect, 0);
+    const HWND label = createChild(L"STATIC", widenBytes(spec.text), SS_LEFTNOWORDWRAP | SS_NOPREFIX, spec.rect, 0);
     if (label == nullptr) return status::kOutOfMemory;
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return status::kOk;
