@@ -48,7 +48,7 @@ int QtBackend::logicalDpi() const {
 
 Status QtBackend::createWindow(const WindowSpec& spec, WindowId& window) {
     const WindowId id = ++lastWindow_;
-    auto* formWindow = new FormWindow(spec, [this, id] { return closeRequested(id); });
+    auto* formWindow = new FormWindow(spec, [this, id] { return closeRequested(id); }, lastFrame_);
     if (spec.iconGroup == kApplicationIconGroup && !icon().isNull()) formWindow->setWindowIcon(icon());
     windows_.emplace(id, formWindow);
     window = id;

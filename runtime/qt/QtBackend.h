@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QIcon>
+#include <QMargins>
 #include <QPixmap>
 #include <QPointer>
 
@@ -52,6 +53,7 @@ private:
     const QPixmap* decodedPicture(std::span<const std::uint8_t> bitmapFile);
 
     BackendListener* listener_ = nullptr;
+    QMargins lastFrame_;      // the frame the window system gave the last window placed
     std::optional<QIcon> icon_;  // made at the first window that shows it, shared by every window after
     std::map<WindowId, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> destroyed_;  // hidden, waiting for their deferred deletion
