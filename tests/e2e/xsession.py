@@ -103,9 +103,13 @@ class Program:
 
 
 class XSession:
-    """Xvfb plus openbox, private to one test class; use as a context manager."""
+    """Xvfb, with openbox unless window_manager is False, private to one test class;
+    use as a context manager."""
 
-    def __init__(self):
+    def __init__(self, width=SCREEN_WIDTH, height=SCREEN_HEIGHT, window_manager=True):
+        self.width, self.height = width, height
+        self._with_window_manager = window_manager
+        self._window_manager = None
         self._processes = []
         self._tmp = None
         self.display = None
@@ -143,7 +147,7 @@ class XSession:
         read_end, write_end = os.pipe()
         try:
             self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+                         f"{self.width}x{self.height}x24", "-nolisten", "tcp"],
                         "xvfb.log", pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
@@ -168,10 +172,37 @@ class XSession:
             env.pop(name, None)
         env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
         self.env = env
+        if self._with_window_manager:
+            self.start_window_manager()
 
-        self._spawn(["openbox", "--sm-disable"], "openbox.log", env=env)
-        wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+    # ---- the window manager
+
+    def start_window_manager(self):
+        """Starts openbox and waits until it manages the screen."""
+        self._window_manager, log_path = self._spawn(["openbox", "--sm-disable"], "openbox.log", env=self.env)
+        wait_until(lambda: self.window_manager_running() or self._window_manager.poll() is not None,
                    "openbox to manage the screen")
+        if self._window_manager.poll() is not None:
+            with open(log_path, errors="replace") as log:
+                raise RuntimeError(f"openbox ended with status {self._window_manager.returncode}: {log.read()}")
+
+    def stop_window_manager(self):
+        """Stops openbox and waits until no window manager manages the screen; the windows stay."""
+        popen, self._window_manager = self._window_manager, None
+        popen.terminate()
+        popen.wait(timeout=WAIT_SECONDS)
+        self._processes.remove(popen)
+        wait_until(lambda: not self.window_manager_running(), "the window manager to leave the screen")
+
+    def window_manager_running(self):
+        """Whether a window manager manages the screen: the root names a check window that names itself.
+        The root's property outlives the window manager; its check window does not."""
+        def check_window(*which):
+            words = self.x("xprop", *which, "_NET_SUPPORTING_WM_CHECK", check=False).split()
+            return words[-1] if "window" in words else None
+
+        check = check_window("-root")
+        return check is not None and check_window("-id", check) == check
 
     def close(self):
         """Stops the processes this session started and removes its folder."""
@@ -296,7 +327,7 @@ class XSession:
         out = self.x("xprop", "-root", "_NET_WORKAREA", check=False)
         match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
         if not match:
-            return (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+            return (0, 0, self.width, self.height)
         return tuple(int(v) for v in match.groups())
 
     def centring_error(self, window):
@@ -371,10 +402,10 @@ class XSession:
     # ---- the screen
 
     def screen_rgb(self):
-        """The whole screen as rows of RGB bytes, SCREEN_WIDTH * 3 bytes a row."""
+        """The whole screen as rows of RGB bytes, the screen's width * 3 bytes a row."""
         done = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
                               capture_output=True, timeout=WAIT_SECONDS)
-        if done.returncode != 0 or len(done.stdout) != SCREEN_WIDTH * SCREEN_HEIGHT * 3:
+        if done.returncode != 0 or len(done.stdout) != self.width * self.height * 3:
             raise AssertionError(f"screen grab failed: {done.stderr.decode(errors='replace')}")
         return done.stdout
 
