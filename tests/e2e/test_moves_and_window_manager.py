@@ -69,12 +69,12 @@ class WindowManagerStoppedAndRestarted(FormsTestCase):
         self.assertCentredExactly(window, "frm1 with the window manager")
         self.close_secondary(window)
 
-        self.session.stop_window_manager()
+        self.session.virtual_display.stop_window_manager()
         window = self.click_button(opener_of("frm2"))
         self.assertEqual(self.session.frame_extents(window), (0, 0, 0, 0), "frm2 has a frame with no window manager")
         self.assertCentredExactly(window, "frm2 once the window manager is gone")
 
-        self.session.start_window_manager()
+        self.session.virtual_display.start_window_manager()
         self.close_secondary(window)
         self.assertNotEqual(self.session.frame_extents(self.main), (0, 0, 0, 0), f"{MAIN} has no frame")
         self.assertCentredExactly(self.main, f"{MAIN} once the window manager is back")
