@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "runtime/builder/FormBuilder.h"
+#include "runtime/core/ErrorReport.h"
 #include "runtime/core/Operations.h"
 #include "runtime/format/DescriptionReader.h"
 
@@ -206,10 +207,10 @@ void Runtime::raise(const RuntimeError& error) {
     if (reported_) return;
     reported_ = true;
     ending_ = true;  // nothing more reaches a handler while the report is up
-    std::fprintf(stderr, "%s: run-time error: %s\n", std::string(kReportTitle).c_str(), error.what());
+    const ErrorReport report(error);
+    std::fputs(report.consoleText(kReportTitle).c_str(), stderr);
     std::fflush(stderr);
-    const std::string text = "Run-time error\n\n" + std::string(error.what());
-    backend_.showErrorReport(kReportTitle, text);
+    backend_.showErrorReport(kReportTitle, report.boxText());
     end(kExitAfterError);
 }
 

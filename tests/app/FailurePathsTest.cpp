@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "New of frm2"},
         // The target cannot be shown: the main form stays; the target made in this press stays in its slot.
         FailureCase{"TargetShow", rt::Operation::Show, "frm2", false, {true, false, true, false, 1, 1},
-                    "Show of frm2 failed with status 0x80004005 (interface 32d66df3-305c-41a5-9aa7-c57a328e2bed)"},
+                    "Show of frm2 failed.\nReason: the operation was refused\n"
+                    "Status: 0x80004005\nInterface: 32d66df3-305c-41a5-9aa7-c57a328e2bed"},
         // The global object cannot be made: the target is shown, the main form still too.
         FailureCase{"GlobalCreation", rt::Operation::Create, "Global", false, {true, true, true, false, 1, 1},
                     "New of Global"},
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unload of Global failed"},
         // The main form cannot be shown again: the secondary form's reference came back.
         FailureCase{"MainShowOnReturn", rt::Operation::Show, "FGlavni", true, {false, true, true, true, 1, 1},
-                    "Show of FGlavni failed with status 0x80004005 (interface bd524433-fc80-400c-a3e1-6dc79e335bc7)"}),
+                    "Show of FGlavni failed.\nReason: the operation was refused\n"
+                    "Status: 0x80004005\nInterface: bd524433-fc80-400c-a3e1-6dc79e335bc7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunFixture, AStartUpFormThatCannotBeShownIsReportedAndEndsTheRun) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "tests/app_qt/QtRunFixture.h"
+#include "tests/app_qt/ReportOnScreen.h"
 
 namespace app_qt {
 namespace {
@@ -77,6 +78,7 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
         text = box.text();
         icon = box.icon();
         modality = box.windowModality();
+        expectReportWhollyVisible(box, c.name);
     };
 
     std::vector<std::function<void()>> steps;
@@ -104,24 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
         // The target cannot be made: nothing was shown, its slot stays empty.
         FailureCase{"TargetCreation", rt::Operation::Create, "frm1", kOpensFrm1, false,
                     {true, true, false, false, false, false, 1, 0},
-                    "New of frm1 failed with status 0x80004005"},
+                    "New of frm1 failed.\nReason: the operation was refused\nStatus: 0x80004005"},
         // The target cannot be shown: the main form stays up; the instance made in this press stays in its slot;
         // the temporary was still empty, so the main form is back to the slot's one reference.
         FailureCase{"TargetShow", rt::Operation::Show, "frm2", kOpensFrm2, false,
                     {true, true, true, false, false, false, 1, 1},
-                    "Show of frm2 failed with status 0x80004005 (interface 32d66df3-305c-41a5-9aa7-c57a328e2bed)"},
+                    "Show of frm2 failed.\nReason: the operation was refused\n"
+                    "Status: 0x80004005\nInterface: 32d66df3-305c-41a5-9aa7-c57a328e2bed"},
         // The global object cannot be made: the target is up beside the main form.
         FailureCase{"GlobalCreation", rt::Operation::Create, "Global", kOpensFrm3, false,
                     {true, true, true, true, true, false, 1, 1},
-                    "New of Global failed with status 0x80004005"},
+                    "New of Global failed.\nReason: the operation was refused\nStatus: 0x80004005"},
         // The main form cannot be unloaded: both are up; the temporary's reference was given back.
         FailureCase{"MainUnload", rt::Operation::Unload, "FGlavni", kOpensFrm1, false,
                     {true, true, true, true, true, true, 1, 1},
-                    "Unload of Global failed with status 0x80004005"},
+                    "Unload of Global failed.\nReason: the operation was refused\nStatus: 0x80004005"},
         // The main form cannot be shown from frm2's Unload handler: frm2 still stands, its reference given back.
         FailureCase{"MainShowOnTheWayBack", rt::Operation::Show, "FGlavni", kOpensFrm2, true,
                     {false, false, true, true, true, true, 1, 1},
-                    "Show of FGlavni failed with status 0x80004005 (interface bd524433-fc80-400c-a3e1-6dc79e335bc7)"}),
+                    "Show of FGlavni failed.\nReason: the operation was refused\n"
+                    "Status: 0x80004005\nInterface: bd524433-fc80-400c-a3e1-6dc79e335bc7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
