@@ -10,14 +10,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 'e2e'))
 
-from xsession import XSession  # noqa: E402
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XSession  # noqa: E402
 
 
 class WineSession(XSession):
     """The display and window manager of an XSession, plus a Wine prefix in work_dir."""
 
-    def __init__(self, work_dir):
-        super().__init__()
+    def __init__(self, work_dir, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
+        super().__init__(width, height)
         self.prefix = os.path.join(work_dir, 'wineprefix')
 
     def _start(self):
