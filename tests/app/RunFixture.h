@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "RecordingBackend.h"
 #include "app/DefaultInstances.h"
@@ -35,9 +36,25 @@ protected:
             << "the end of the run empties the table";
     }
 
-    rt::WindowId windowOf(const char* form) const { return backend.windowOf(form); }
+    // The button of the main form that opens a secondary form.
+    static std::uint16_t buttonOpening(std::string_view form) {
+        if (form == "frm1") return kCommand1;
+        if (form == "frm2") return kCommand4;
+        if (form == "frm3") return kCommand3;
+        ADD_FAILURE() << "no button opens " << form;
+        return 0;
+    }
+    // What the table of default instances holds for a form, by its name.
+    static rt::Form* slotOf(std::string_view form) {
+        for (const rt::ObjectRecord& record : app::kProject.objects)
+            if (record.name == form) return *record.slot;
+        ADD_FAILURE() << "no form " << form << " in the project";
+        return nullptr;
+    }
+
+    rt::WindowId windowOf(std::string_view form) const { return backend.windowOf(form); }
     void press(std::uint16_t button) { backend.click(windowOf("FGlavni"), button); }
-    void close(const char* form) { backend.close(windowOf(form)); }
+    void close(std::string_view form) { backend.close(windowOf(form)); }
     std::size_t loadedCount() const { return runtime->loadedForms().size(); }
 
     testing_support::RecordingBackend backend;

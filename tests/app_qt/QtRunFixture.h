@@ -34,6 +34,14 @@ inline constexpr MainButton kOpensFrm2{"Uradi nesto (Form2)", "frm2"};  // Comma
 inline constexpr MainButton kOpensFrm3{"Uradi nesto(Form3)", "frm3"};   // Command3
 inline constexpr MainButton kMainButtons[] = {kOpensFrm1, kOpensFrm2, kOpensFrm3};
 
+// The button that opens a secondary form.
+inline const MainButton& buttonOpening(std::string_view form) {
+    for (const MainButton& button : kMainButtons)
+        if (button.opens == form) return button;
+    ADD_FAILURE() << "no button opens " << form;
+    return kMainButtons[0];
+}
+
 inline const char* nameOf(rt::Operation operation) {
     switch (operation) {
         case rt::Operation::Create: return "create";
