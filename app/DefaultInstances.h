@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace rt {
 class Form;
 class GlobalObject;
@@ -7,15 +10,15 @@ class GlobalObject;
 
 namespace app {
 
-// The table of default instances: a slot for each form, by its position in the
-// project, and one for the run time's global object. Each is empty until the
-// first use of its object and then holds one reference for the whole run.
+// How many forms the project holds.
+inline constexpr std::size_t kFormCount = 5;
+
+// The table of default instances: a slot for each form, numbered by the form's
+// position in the project, and one for the run time's global object. Each is
+// empty until the first use of its object and then holds one reference for the
+// whole run.
 struct DefaultInstances {
-    rt::Form* frmSlike = nullptr;  // position 0; nothing ever fills it
-    rt::Form* frm3 = nullptr;      // 1
-    rt::Form* FGlavni = nullptr;   // 2
-    rt::Form* frm1 = nullptr;      // 3
-    rt::Form* frm2 = nullptr;      // 4
+    std::array<rt::Form*, kFormCount> forms{};  // by position
     rt::GlobalObject* global = nullptr;
 };
 

@@ -10,7 +10,7 @@ namespace forms {
 
 rt::Status returnToMain(rt::Form& me) {
     rt::HandlerFrame frame(me);                                                  // a reference on its own form
-    rt::Form& main = rt::fetch(app::defaultInstances.FGlavni, app::kFGlavniRecord);
+    rt::Form& main = rt::fetch(*app::kFGlavniRecord.slot, app::kFGlavniRecord);
     const rt::Status status = main.Show(rt::kMissing, rt::kMissing);            // loaded anew, modeless, no owner
     if (rt::failed(status)) rt::vbaHresultCheckObj(status, main, app::ids::kFGlavniInterface, rt::member::kShow);
     return rt::status::kOk;  // the frame gives back the reference on its own form

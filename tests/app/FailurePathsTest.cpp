@@ -36,7 +36,7 @@ TEST_P(FailurePaths, ReportAndEndWithEverythingGivenBack) {
     std::optional<StateAtReport> seen;
     std::string text;
     backend.onReport = [&] {
-        rt::Form* main = app::defaultInstances.FGlavni;
+        rt::Form* main = slotOf("FGlavni");
         rt::Form* target = slotOf(c.target);
         seen = StateAtReport{.mainLoaded = main && main->isLoaded(),
                              .targetInSlot = target != nullptr,

@@ -22,20 +22,6 @@ public:
     static constexpr std::uint16_t kCommand3 = 2;  // opens frm3
     static constexpr std::uint16_t kCommand1 = 3;  // opens frm1
 
-protected:
-    void SetUp() override {
-        ASSERT_EQ(rt::Object::liveCount(), 0u) << "an earlier test leaked objects";
-        runtime = std::make_unique<rt::Runtime>(app::kProject, backend);
-    }
-
-    void TearDown() override {
-        runtime.reset();
-        EXPECT_EQ(rt::Object::liveCount(), 0u);
-        const app::DefaultInstances& slots = app::defaultInstances;
-        EXPECT_TRUE(!slots.frmSlike && !slots.frm1 && !slots.frm2 && !slots.frm3 && !slots.FGlavni && !slots.global)
-            << "the end of the run empties the table";
-    }
-
     // The button of the main form that opens a secondary form.
     static std::uint16_t buttonOpening(std::string_view form) {
         if (form == "frm1") return kCommand1;
@@ -50,6 +36,20 @@ protected:
             if (record.name == form) return *record.slot;
         ADD_FAILURE() << "no form " << form << " in the project";
         return nullptr;
+    }
+
+protected:
+    void SetUp() override {
+        ASSERT_EQ(rt::Object::liveCount(), 0u) << "an earlier test leaked objects";
+        runtime = std::make_unique<rt::Runtime>(app::kProject, backend);
+    }
+
+    void TearDown() override {
+        runtime.reset();
+        EXPECT_EQ(rt::Object::liveCount(), 0u);
+        for (const rt::Form* slot : app::defaultInstances.forms)
+            EXPECT_EQ(slot, nullptr) << "the end of the run empties the table";
+        EXPECT_EQ(app::defaultInstances.global, nullptr);
     }
 
     rt::WindowId windowOf(std::string_view form) const { return backend.windowOf(form); }
