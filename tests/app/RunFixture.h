@@ -12,7 +12,20 @@
 #include "runtime/core/Form.h"
 #include "runtime/core/GlobalObject.h"
 #include "runtime/core/Object.h"
+#include "runtime/core/OperationHook.h"
 #include "runtime/core/Runtime.h"
+
+// Makes one chosen operation on one chosen object fail, once it is armed.
+struct RefuseOnce : rt::OperationHook {
+    rt::Operation operation = rt::Operation::Show;
+    std::string object;
+    bool armed = false;
+    rt::Status before(rt::Operation op, std::string_view name) override {
+        if (!armed || op != operation || name != object) return rt::status::kOk;
+        armed = false;
+        return rt::status::kFail;
+    }
+};
 
 // The real project on a back end that draws nothing; the test plays the user.
 class RunFixture : public ::testing::Test {

@@ -20,9 +20,13 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
     const FailureCase& c = GetParam();
     bool armed = false;
     hook.onBefore = [&](rt::Operation op, std::string_view name) {
-        if (!armed || op != c.operation || name != c.object) return rt::status::kOk;
+        if (!armed || op != c.fault.operation || name != c.fault.object) return rt::status::kOk;
         armed = false;
         return rt::status::kFail;
+    };
+    auto arm = [&] {
+        if (c.fault.object != nullptr) armed = true;
+        if (c.fault.backendCall != nullptr) refusing->refuseNext = c.fault.backendCall;
     };
 
     std::optional<StateAtReport> seen;
@@ -52,9 +56,9 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
     const MainButton& button = buttonOpening(c.target);
     std::vector<std::function<void()>> steps;
     if (c.onTheWayBack)
-        steps = {[&] { press(button); }, [&] { armed = true; }, [&] { closeAsUser(c.target); }};
+        steps = {[&] { press(button); }, arm, [&] { closeAsUser(c.target); }};
     else
-        steps = {[&] { armed = true; }, [&] { press(button); }};
+        steps = {arm, [&] { press(button); }};
     EXPECT_EQ(runWithSteps(std::move(steps)), rt::Runtime::kExitAfterError);
 
     EXPECT_EQ(reportsSeen(), 1);
@@ -65,7 +69,8 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
     EXPECT_EQ(title, "Lorvane1");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(modality, Qt::ApplicationModal);
-    EXPECT_TRUE(text.contains(QLatin1String(c.reportSays))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(testing_support::expectedReportLine(c)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(c.detailSays))) << text.toStdString();
     EXPECT_TRUE(visibleFormWindows().empty());
     settle();
     EXPECT_TRUE(formWindows().empty()) << "every window is gone at the end of the run";

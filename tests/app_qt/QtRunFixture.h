@@ -18,6 +18,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/QtBackend.h"
+#include "tests/support/RefusingBackend.h"
 
 class QMessageBox;
 class QPushButton;
@@ -116,6 +117,8 @@ protected:
     int reportsSeen() const { return reports_ ? reports_->reports() : 0; }
 
     std::unique_ptr<rt::qt::QtBackend> backend;
+    // What the run talks to: the real back end, which a test may make refuse one call.
+    std::unique_ptr<testing_support::RefusingBackend> refusing;
     WatchHook hook;
     std::unique_ptr<rt::Runtime> runtime;
 

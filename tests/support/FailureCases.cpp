@@ -1,6 +1,11 @@
 #include "FailureCases.h"
 
 #include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "runtime/core/GlobalObject.h"
+#include "tests/support/FixedValues.h"
 
 namespace testing_support {
 
@@ -8,69 +13,273 @@ namespace {
 
 using rt::Operation;
 
+// The states that the failures leave.
+// Nothing was shown: the target could not be made, its slot stays empty.
+constexpr StateAtReport kNothingMade = {.mainLoaded = true, .mainReferences = 1};
+// The target was made but not shown: the main form stays up; the temporary was still
+// empty, so the main form is back to the slot's one reference.
+constexpr StateAtReport kTargetNotShown = {
+    .mainLoaded = true, .targetInSlot = true, .mainReferences = 1, .targetReferences = 1};
+// The target is up beside the main form; the global object could not be made.
+constexpr StateAtReport kBothUpNoGlobal = {
+    .mainLoaded = true, .targetInSlot = true, .targetLoaded = true, .mainReferences = 1, .targetReferences = 1};
+// Both are up: the main form could not be unloaded; the temporary's reference was given back.
+constexpr StateAtReport kBothUp = {.mainLoaded = true,
+                                   .targetInSlot = true,
+                                   .targetLoaded = true,
+                                   .globalInSlot = true,
+                                   .mainReferences = 1,
+                                   .targetReferences = 1};
+// On the way back the main form could not be shown: the target still stands, its handler's
+// reference given back.
+constexpr StateAtReport kMainNotBack = {
+    .targetInSlot = true, .targetLoaded = true, .globalInSlot = true, .mainReferences = 1, .targetReferences = 1};
+
+constexpr Fault refused(Operation operation, const char* object) { return {.operation = operation, .object = object}; }
+constexpr Fault backEndRefuses(const char* call) { return {.backendCall = call}; }
+
 constexpr std::array kCases = {
-    // The target cannot be made: nothing was shown, its slot stays empty.
-    FailureCase{.name = "TargetCreation",
-                .operation = Operation::Create,
-                .object = "frm1",
+    FailureCase{.name = "Frm1CannotBeMade",
+                .fault = refused(Operation::Create, "frm1"),
                 .target = "frm1",
                 .onTheWayBack = false,
-                .expected = {.mainLoaded = true, .mainReferences = 1},
-                .reportSays = "New of frm1 failed with status 0x80004005"},
-    // The target cannot be shown: the main form stays up; the instance made in this press stays in its slot;
-    // the temporary was still empty, so the main form is back to the slot's one reference.
-    FailureCase{.name = "TargetShow",
-                .operation = Operation::Show,
-                .object = "frm2",
-                .target = "frm2",
-                .onTheWayBack = false,
-                .expected = {.mainLoaded = true, .targetInSlot = true, .mainReferences = 1, .targetReferences = 1},
-                .reportSays =
-                    "Show of frm2 failed with status 0x80004005 (interface 32d66df3-305c-41a5-9aa7-c57a328e2bed)"},
-    // The global object cannot be made: the target is up beside the main form.
-    FailureCase{.name = "GlobalCreation",
-                .operation = Operation::Create,
-                .object = "Global",
+                .expected = kNothingMade,
+                .reportSays = "New of frm1 failed with status 0x80004005",
+                .interfaceOf = nullptr},
+    FailureCase{.name = "GlobalCannotBeMade",
+                .fault = refused(Operation::Create, "Global"),
                 .target = "frm3",
                 .onTheWayBack = false,
-                .expected = {.mainLoaded = true,
-                             .targetInSlot = true,
-                             .targetLoaded = true,
-                             .mainReferences = 1,
-                             .targetReferences = 1},
-                .reportSays = "New of Global failed with status 0x80004005"},
-    // The main form cannot be unloaded: both are up; the temporary's reference was given back.
-    FailureCase{.name = "MainUnload",
-                .operation = Operation::Unload,
-                .object = "FGlavni",
+                .expected = kBothUpNoGlobal,
+                .reportSays = "New of Global failed with status 0x80004005",
+                .interfaceOf = nullptr},
+
+    // A failing Show names its own target's interface.
+    FailureCase{.name = "Frm1ShowRefused",
+                .fault = refused(Operation::Show, "frm1"),
                 .target = "frm1",
                 .onTheWayBack = false,
-                .expected = {.mainLoaded = true,
-                             .targetInSlot = true,
-                             .targetLoaded = true,
-                             .globalInSlot = true,
-                             .mainReferences = 1,
-                             .targetReferences = 1},
-                .reportSays = "Unload of Global failed with status 0x80004005"},
-    // The main form cannot be shown from the target's Unload handler: the target still stands, its
-    // reference given back.
-    FailureCase{.name = "MainShowOnTheWayBack",
-                .operation = Operation::Show,
-                .object = "FGlavni",
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm1 failed with status 0x80004005",
+                .interfaceOf = "frm1"},
+    FailureCase{.name = "Frm2ShowRefused",
+                .fault = refused(Operation::Show, "frm2"),
+                .target = "frm2",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm2 failed with status 0x80004005",
+                .interfaceOf = "frm2"},
+    FailureCase{.name = "Frm3ShowRefused",
+                .fault = refused(Operation::Show, "frm3"),
+                .target = "frm3",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm3 failed with status 0x80004005",
+                .interfaceOf = "frm3"},
+
+    // A failing Unload names the global object's interface, whichever button was pressed.
+    FailureCase{.name = "UnloadRefusedAfterFrm1",
+                .fault = refused(Operation::Unload, "FGlavni"),
+                .target = "frm1",
+                .onTheWayBack = false,
+                .expected = kBothUp,
+                .reportSays = "Unload of Global failed with status 0x80004005",
+                .interfaceOf = "Global"},
+    FailureCase{.name = "UnloadRefusedAfterFrm2",
+                .fault = refused(Operation::Unload, "FGlavni"),
+                .target = "frm2",
+                .onTheWayBack = false,
+                .expected = kBothUp,
+                .reportSays = "Unload of Global failed with status 0x80004005",
+                .interfaceOf = "Global"},
+    FailureCase{.name = "UnloadRefusedAfterFrm3",
+                .fault = refused(Operation::Unload, "FGlavni"),
+                .target = "frm3",
+                .onTheWayBack = false,
+                .expected = kBothUp,
+                .reportSays = "Unload of Global failed with status 0x80004005",
+                .interfaceOf = "Global"},
+
+    // On the way back from each secondary form a failing Show names FGlavni's interface.
+    FailureCase{.name = "MainShowRefusedOnTheWayBackFromFrm1",
+                .fault = refused(Operation::Show, "FGlavni"),
+                .target = "frm1",
+                .onTheWayBack = true,
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x80004005",
+                .interfaceOf = "FGlavni"},
+    FailureCase{.name = "MainShowRefusedOnTheWayBackFromFrm2",
+                .fault = refused(Operation::Show, "FGlavni"),
                 .target = "frm2",
                 .onTheWayBack = true,
-                .expected = {.targetInSlot = true,
-                             .targetLoaded = true,
-                             .globalInSlot = true,
-                             .mainReferences = 1,
-                             .targetReferences = 1},
-                .reportSays =
-                    "Show of FGlavni failed with status 0x80004005 (interface bd524433-fc80-400c-a3e1-6dc79e335bc7)"},
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x80004005",
+                .interfaceOf = "FGlavni"},
+    FailureCase{.name = "MainShowRefusedOnTheWayBackFromFrm3",
+                .fault = refused(Operation::Show, "FGlavni"),
+                .target = "frm3",
+                .onTheWayBack = true,
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x80004005",
+                .interfaceOf = "FGlavni"},
+
+    // The back end itself refuses while the target is built, at the press of each button.
+    FailureCase{.name = "Frm1WindowRefusedByTheBackEnd",
+                .fault = backEndRefuses("createWindow"),
+                .target = "frm1",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm1 failed with status 0x8007000E",
+                .interfaceOf = "frm1",
+                .detailSays = "form frm1: the window system could not create its window"},
+    FailureCase{.name = "Frm1LabelRefusedByTheBackEnd",
+                .fault = backEndRefuses("addLabel"),
+                .target = "frm1",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm1 failed with status 0x8007000E",
+                .interfaceOf = "frm1",
+                .detailSays = "form frm1: control Label2 (index 4, class 1): the window system could not create it"},
+    FailureCase{.name = "Frm1ImageRefusedByTheBackEnd",
+                .fault = backEndRefuses("addImage"),
+                .target = "frm1",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm1 failed with status 0x8007000E",
+                .interfaceOf = "frm1",
+                .detailSays = "form frm1: control Image1 (index 6, class 24): the window system could not create it"},
+    FailureCase{.name = "Frm2WindowRefusedByTheBackEnd",
+                .fault = backEndRefuses("createWindow"),
+                .target = "frm2",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm2 failed with status 0x8007000E",
+                .interfaceOf = "frm2",
+                .detailSays = "form frm2: the window system could not create its window"},
+    FailureCase{.name = "Frm2LabelRefusedByTheBackEnd",
+                .fault = backEndRefuses("addLabel"),
+                .target = "frm2",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm2 failed with status 0x8007000E",
+                .interfaceOf = "frm2",
+                .detailSays = "form frm2: control Label2 (index 4, class 1): the window system could not create it"},
+    FailureCase{.name = "Frm2ImageRefusedByTheBackEnd",
+                .fault = backEndRefuses("addImage"),
+                .target = "frm2",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm2 failed with status 0x8007000E",
+                .interfaceOf = "frm2",
+                .detailSays = "form frm2: control Image1 (index 6, class 24): the window system could not create it"},
+    FailureCase{.name = "Frm3WindowRefusedByTheBackEnd",
+                .fault = backEndRefuses("createWindow"),
+                .target = "frm3",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm3 failed with status 0x8007000E",
+                .interfaceOf = "frm3",
+                .detailSays = "form frm3: the window system could not create its window"},
+    FailureCase{.name = "Frm3LabelRefusedByTheBackEnd",
+                .fault = backEndRefuses("addLabel"),
+                .target = "frm3",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm3 failed with status 0x8007000E",
+                .interfaceOf = "frm3",
+                .detailSays = "form frm3: control Label2 (index 3, class 1): the window system could not create it"},
+    FailureCase{.name = "Frm3ImageRefusedByTheBackEnd",
+                .fault = backEndRefuses("addImage"),
+                .target = "frm3",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm3 failed with status 0x8007000E",
+                .interfaceOf = "frm3",
+                .detailSays = "form frm3: control Image1 (index 1, class 24): the window system could not create it"},
+
+    // The back end refuses while FGlavni is built anew on the way back.
+    FailureCase{.name = "MainWindowRefusedByTheBackEndOnTheWayBack",
+                .fault = backEndRefuses("createWindow"),
+                .target = "frm1",
+                .onTheWayBack = true,
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x8007000E",
+                .interfaceOf = "FGlavni",
+                .detailSays = "form FGlavni: the window system could not create its window"},
+    FailureCase{.name = "MainButtonRefusedByTheBackEndOnTheWayBack",
+                .fault = backEndRefuses("addButton"),
+                .target = "frm2",
+                .onTheWayBack = true,
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x8007000E",
+                .interfaceOf = "FGlavni",
+                .detailSays =
+                    "form FGlavni: control Command4 (index 1, class 4): the window system could not create it"},
+    FailureCase{.name = "MainLabelRefusedByTheBackEndOnTheWayBack",
+                .fault = backEndRefuses("addLabel"),
+                .target = "frm3",
+                .onTheWayBack = true,
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x8007000E",
+                .interfaceOf = "FGlavni",
+                .detailSays = "form FGlavni: control Label2 (index 4, class 1): the window system could not create it"},
+    FailureCase{.name = "MainImageRefusedByTheBackEndOnTheWayBack",
+                .fault = backEndRefuses("addImage"),
+                .target = "frm2",
+                .onTheWayBack = true,
+                .expected = kMainNotBack,
+                .reportSays = "Show of FGlavni failed with status 0x8007000E",
+                .interfaceOf = "FGlavni",
+                .detailSays = "form FGlavni: control Image1 (index 6, class 24): the window system could not create it"},
 };
+
+// Each broken at a different place; the report gives the reader's offset.
+constexpr Fault kBrokenAsStored = {.brokenDescription = true};
+constexpr std::array kBrokenCases = {
+    FailureCase{.name = "Frm1DescriptionHasAControlOfNoClass",
+                .fault = kBrokenAsStored,
+                .target = "frm1",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm1 failed with status 0x800A0141",
+                .interfaceOf = "frm1",
+                .detailSays = "frm1: control record 1 (Label2) at offset 169: class byte 2 is not a control class"},
+    FailureCase{.name = "Frm2DescriptionHasABrokenMagic",
+                .fault = kBrokenAsStored,
+                .target = "frm2",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm2 failed with status 0x800A0141",
+                .interfaceOf = "frm2",
+                .detailSays = "frm2: header at offset 0: magic is not ff cc 31 00"},
+    FailureCase{.name = "Frm3DescriptionHasABrokenEndCode",
+                .fault = kBrokenAsStored,
+                .target = "frm3",
+                .onTheWayBack = false,
+                .expected = kTargetNotShown,
+                .reportSays = "Show of frm3 failed with status 0x800A0141",
+                .interfaceOf = "frm3",
+                .detailSays = "frm3: end of description at offset 143295: end code 0x05 is not 04"},
+};
+
+std::string interfaceIdentityOf(std::string_view object) {
+    if (object == "Global") return rt::GlobalObject::kInterfaceId.toString();
+    for (const fixed::FormIdentities& ids : fixed::kFormIdentities)
+        if (ids.form == object) return std::string(ids.interfaceIdentity);
+    throw std::invalid_argument("no object " + std::string(object));
+}
 
 }  // namespace
 
 std::span<const FailureCase> failureCases() { return kCases; }
+
+std::span<const FailureCase> brokenDescriptionCases() { return kBrokenCases; }
+
+std::string expectedReportLine(const FailureCase& failure) {
+    std::string line = failure.reportSays;
+    if (failure.interfaceOf != nullptr) line += " (interface " + interfaceIdentityOf(failure.interfaceOf) + ")";
+    return line;
+}
 
 void PrintTo(const StateAtReport& s, std::ostream* out) {
     *out << "{main loaded " << s.mainLoaded << "; target in slot " << s.targetInSlot << ", loaded " << s.targetLoaded

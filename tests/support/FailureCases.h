@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
 
 #include "runtime/core/OperationHook.h"
 
@@ -22,17 +23,36 @@ struct StateAtReport {
     bool operator==(const StateAtReport&) const = default;
 };
 
-struct FailureCase {
-    const char* name;
-    rt::Operation operation;  // the operation that is refused, once
-    const char* object;       // and the object it is refused on
-    const char* target;       // the secondary form whose button is pressed
-    bool onTheWayBack;        // fail while the target is being closed, not while its button is pressed
-    StateAtReport expected;
-    const char* reportSays;
+// What fails, once. The operation hook refuses an operation before it does
+// anything (with 0x80004005); the back end refuses one of its calls (with
+// 0x8007000E); or the target's stored description is broken (in the test
+// program that stores it so).
+struct Fault {
+    rt::Operation operation = rt::Operation::Show;
+    const char* object = nullptr;       // the hook refuses `operation` on this object
+    const char* backendCall = nullptr;  // or the back end refuses this call: "createWindow", "addLabel", ...
+    bool brokenDescription = false;     // or nothing is armed: the description is broken as stored
 };
 
+struct FailureCase {
+    const char* name;
+    Fault fault;
+    const char* target;  // the secondary form whose button is pressed
+    bool onTheWayBack;   // fail while the target is being closed, not while its button is pressed
+    StateAtReport expected;
+    const char* reportSays;        // what failed, on which object, with which status
+    const char* interfaceOf;       // the form whose interface the status check names, "Global", or none
+    const char* detailSays = "";   // why, as the report goes on to say
+};
+
+// The faults of the hook and of the back end, which any build of the program can meet.
 std::span<const FailureCase> failureCases();
+// The faults of a broken stored description of each secondary form, which only the
+// test program that stores those broken descriptions meets.
+std::span<const FailureCase> brokenDescriptionCases();
+
+// The line that the report must hold: reportSays, then the interface identity named.
+std::string expectedReportLine(const FailureCase& failure);
 
 void PrintTo(const StateAtReport& state, std::ostream* out);
 // Names the case in test listings rather than dumping its bytes.
