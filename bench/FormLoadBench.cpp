@@ -42,12 +42,10 @@ double secondsSince(Clock::time_point start) {
 rt::WindowId loadFromDescription(std::span<const std::uint8_t> description, rt::qt::QtBackend& backend) {
     const auto model = rt::format::readDescription(description);
     if (!model) fail("the description does not read: " + model.error().message());
-    rt::WindowId window = rt::kNoWindow;
-    std::string detail;
-    if (rt::failed(rt::builder::buildForm(model.value(), backend, window, detail)))
-        fail("the form does not build: " + detail);
-    if (rt::failed(backend.showWindow(window))) fail("the form's window does not show");
-    return window;
+    const rt::Result<rt::WindowId> window = rt::builder::buildForm(model.value(), backend);
+    if (!window) fail("the form does not build: " + window.error().detail);
+    if (rt::failed(backend.showWindow(window.value()))) fail("the form's window does not show");
+    return window.value();
 }
 
 void FormLoad_FromDescription(benchmark::State& state) {

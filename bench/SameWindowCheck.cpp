@@ -35,11 +35,10 @@ QString builtFromDescription(std::span<const std::uint8_t> description) {
     PaintWatcher watcher;
     const auto model = rt::format::readDescription(description);
     if (!model) return QStringLiteral("does not read: ") + QString::fromStdString(model.error().message());
-    rt::WindowId window = rt::kNoWindow;
-    std::string detail;
-    if (rt::failed(rt::builder::buildForm(model.value(), backend, window, detail)) ||
-        rt::failed(backend.showWindow(window)))
-        return QStringLiteral("does not build: ") + QString::fromStdString(detail);
+    const rt::Result<rt::WindowId> built = rt::builder::buildForm(model.value(), backend);
+    if (!built) return QStringLiteral("does not build: ") + QString::fromStdString(built.error().detail);
+    const rt::WindowId window = built.value();
+    if (rt::failed(backend.showWindow(window))) return QStringLiteral("does not show");
     watcher.waitUntilPainted(backend.window(window));
     const QString summary = summariseWindow(*backend.window(window));
     backend.destroyWindow(window);

@@ -18,15 +18,15 @@ struct SecondaryForm {
 
 // The steps every button takes: show the secondary form, then unload the main form.
 rt::Status showThenUnloadMain(rt::Form& me, const SecondaryForm& target) {
-    rt::HandlerFrame frame(me);                                      // a reference on its own form
-    rt::Form& form = rt::fetch(*target.record.slot, target.record);  // the target, made at its first use
-    rt::Status status = form.Show(rt::kMissing, rt::kMissing);       // loaded if need be, modeless, no owner
-    if (rt::failed(status)) rt::vbaHresultCheckObj(status, form, target.interfaceId, rt::member::kShow);
+    rt::HandlerFrame frame(me);                                        // a reference on its own form
+    rt::Form& form = rt::fetch(*target.record.slot, target.record);    // the target, made at its first use
+    const rt::Result<> shown = form.Show(rt::kMissing, rt::kMissing);  // loaded if need be, modeless, no owner
+    if (rt::failed(shown)) rt::vbaHresultCheckObj(shown, form, target.interfaceId, rt::member::kShow);
     rt::GlobalObject& global = rt::fetch(app::defaultInstances.global, app::kGlobalCreation);
     rt::Form& unloading = rt::vbaObjSetAddref(frame.temporary(), me);
-    status = global.Unload(unloading);
-    if (rt::failed(status))
-        rt::vbaHresultCheckObj(status, global, rt::GlobalObject::kInterfaceId, rt::member::kUnload);
+    const rt::Result<> unloaded = global.Unload(unloading);
+    if (rt::failed(unloaded))
+        rt::vbaHresultCheckObj(unloaded, global, rt::GlobalObject::kInterfaceId, rt::member::kUnload);
     rt::vbaFreeObj(frame.temporary());
     return rt::status::kOk;  // the frame gives back the reference on its own form
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Form.h"
 #include "runtime/base/Status.h"
+#include "runtime/core/Form.h"
 
 // The handlers of the main form: each button shows its secondary form, then
 // unloads the main form.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "runtime/core/Form.h"
 #include "runtime/base/Status.h"
+#include "runtime/core/Form.h"
 
 namespace forms::frm2 {
 

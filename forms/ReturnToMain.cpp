@@ -11,8 +11,8 @@ namespace forms {
 rt::Status returnToMain(rt::Form& me) {
     rt::HandlerFrame frame(me);                                                  // a reference on its own form
     rt::Form& main = rt::fetch(*app::kFGlavniRecord.slot, app::kFGlavniRecord);
-    const rt::Status status = main.Show(rt::kMissing, rt::kMissing);            // loaded anew, modeless, no owner
-    if (rt::failed(status)) rt::vbaHresultCheckObj(status, main, app::ids::kFGlavniInterface, rt::member::kShow);
+    const rt::Result<> shown = main.Show(rt::kMissing, rt::kMissing);           // loaded anew, modeless, no owner
+    if (rt::failed(shown)) rt::vbaHresultCheckObj(shown, main, app::ids::kFGlavniInterface, rt::member::kShow);
     return rt::status::kOk;  // the frame gives back the reference on its own form
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Form.h"
 #include "runtime/base/Status.h"
+#include "runtime/core/Form.h"
 
 namespace forms {
 

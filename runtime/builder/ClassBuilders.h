@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/backend/Backend.h"
-#include "runtime/builder/BuildTarget.h"
 #include "runtime/base/Classes.h"
 #include "runtime/base/Status.h"
+#include "runtime/builder/BuildTarget.h"
 #include "runtime/format/FormDescription.h"
 
 // One builder for each class: it reads a record's typed values, fills in the

@@ -15,40 +15,30 @@ std::string describeControl(const format::Record& control) {
 }
 
 // Builds the controls in stored order; on failure says which one and why.
-Status buildControls(const format::FormDescription& description, const BuildTarget& target, std::string& detail) {
+Result<> buildControls(const format::FormDescription& description, const BuildTarget& target) {
     for (const format::Record& control : description.controls) {
         const ControlBuilder build = controlBuilderFor(control.classByte);
-        if (!build) {
-            detail = describeControl(control) + ": the run time has no control of this class";
-            return status::kInvalidFormat;
-        }
-        if (const Status result = build(control, target); failed(result)) {
-            detail = describeControl(control) + ": the window system could not create it";
-            return result;
-        }
+        if (!build)
+            return Failure{status::kInvalidFormat, describeControl(control) + ": the run time has no control of this class"};
+        if (const Status result = build(control, target); failed(result))
+            return Failure{result, describeControl(control) + ": the window system could not create it"};
     }
-    return status::kOk;
+    return {};
 }
 
 }  // namespace
 
-Status buildForm(const format::FormDescription& description, Backend& backend, WindowId& window,
-                 std::string& detail) {
+Result<WindowId> buildForm(const format::FormDescription& description, Backend& backend) {
     const std::string formName(description.form.name);
-    window = kNoWindow;
     WindowId built = kNoWindow;
-    if (const Status result = buildFormWindow(description.form, backend, built); failed(result)) {
-        detail = "form " + formName + ": the window system could not create its window";
-        return result;
-    }
+    if (const Status result = buildFormWindow(description.form, backend, built); failed(result))
+        return Failure{result, "form " + formName + ": the window system could not create its window"};
     const BuildTarget target{.backend = backend, .window = built, .dpi = backend.logicalDpi()};
-    if (const Status result = buildControls(description, target, detail); failed(result)) {
+    if (const Result<> controls = buildControls(description, target); failed(controls)) {
         backend.destroyWindow(built);
-        detail = "form " + formName + ": " + detail;
-        return result;
+        return Failure{controls.status(), "form " + formName + ": " + controls.detail()};
     }
-    window = built;
-    return status::kOk;
+    return built;
 }
 
 }  // namespace rt::builder

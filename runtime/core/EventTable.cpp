@@ -1,6 +1,6 @@
-#include "EventTable.h"
+#include "runtime/core/EventTable.h"
 
-#include "Object.h"
+#include "runtime/core/Object.h"
 
 namespace rt {
 

@@ -1,16 +1,13 @@
-#include "Form.h"
+#include "runtime/core/Form.h"
 
-#include "Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 
-Status Form::Show(const Variant& modal, const Variant& owner) {
-    Runtime& runtime = Runtime::current();
-    if (!modal.isMissing() || !owner.isMissing()) {
-        runtime.setErrorDetail("only the modeless show with no owner is offered");
-        return status::kInvalidArgument;
-    }
-    return runtime.show(*this);
+Result<> Form::Show(const Variant& modal, const Variant& owner) {
+    if (!modal.isMissing() || !owner.isMissing())
+        return Failure{status::kInvalidArgument, "only the modeless show with no owner is offered"};
+    return Runtime::current().show(*this);
 }
 
 // The run time destroys the window before it gives back the last reference.

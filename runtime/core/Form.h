@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Object.h"
-#include "ProjectDescriptor.h"
-#include "runtime/base/Status.h"
-#include "Variant.h"
 #include "runtime/backend/Backend.h"
+#include "runtime/base/Result.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/ProjectDescriptor.h"
+#include "runtime/core/Variant.h"
 
 namespace rt {
 
@@ -20,7 +20,7 @@ public:
 
     // Loads the form if it is not loaded and shows it. Only the modeless show
     // with no owner is offered: both arguments must be left out.
-    Status Show(const Variant& modal = kMissing, const Variant& owner = kMissing);
+    Result<> Show(const Variant& modal = kMissing, const Variant& owner = kMissing);
 
     bool isLoaded() const { return window_ != kNoWindow; }
     const ObjectRecord& record() const { return record_; }

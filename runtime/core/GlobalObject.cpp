@@ -1,9 +1,9 @@
-#include "GlobalObject.h"
+#include "runtime/core/GlobalObject.h"
 
-#include "Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 
-Status GlobalObject::Unload(Form& form) { return Runtime::current().unload(form); }
+Result<> GlobalObject::Unload(Form& form) { return Runtime::current().unload(form); }
 
 }  // namespace rt

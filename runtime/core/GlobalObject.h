@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "runtime/base/Guid.h"
-#include "Object.h"
-#include "runtime/base/Status.h"
+#include "runtime/base/Result.h"
+#include "runtime/core/Object.h"
 
 namespace rt {
 
@@ -20,7 +20,7 @@ public:
 
     // Raises the form's Unload event, then, unless a handler set the cancel flag,
     // destroys its window and controls. Unloading a form that is not loaded does nothing.
-    Status Unload(Form& form);
+    Result<> Unload(Form& form);
 
     static constexpr std::string_view kName = "Global";
     std::string_view objectName() const override { return kName; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Object.h"
-#include "Operations.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/Operations.h"
 
 namespace rt {
 

@@ -1,10 +1,10 @@
-#include "Operations.h"
+#include "runtime/core/Operations.h"
 
 #include <cassert>
 #include <new>
 #include <string>
 
-#include "Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace rt {
 
@@ -16,19 +16,18 @@ template <class T, class Make>
 void create(std::string_view name, T** slot, Make make) {
     assert(*slot == nullptr && "a slot is filled once");
     Runtime& runtime = Runtime::current();
-    Status result = runtime.hookBefore(Operation::Create, name);
-    std::string detail = runtime.takeErrorDetail();
+    Result<> result = runtime.hookBefore(Operation::Create, name);
     T* object = nullptr;
     if (!failed(result)) {
         try {
             object = make();
         } catch (const std::bad_alloc&) {
-            result = status::kOutOfMemory;
-            detail = "out of memory";
+            result = Failure{status::kOutOfMemory, "out of memory"};
         }
     }
-    runtime.hookAfter(Operation::Create, name, result);
-    if (object == nullptr) throw RuntimeError(result, std::string(name), std::nullopt, member::kCreate, detail);
+    runtime.hookAfter(Operation::Create, name, result.status());
+    if (object == nullptr)
+        throw RuntimeError(result.status(), std::string(name), std::nullopt, member::kCreate, result.detail());
     object->addRef();  // the slot's reference, held for the whole run
     *slot = object;
 }
@@ -44,9 +43,8 @@ void vbaNew2(const CreationRecord& record, GlobalObject** slot) {
     create(GlobalObject::kName, slot, [] { return new GlobalObject(); });
 }
 
-void vbaHresultCheckObj(Status status, const Object& object, const Guid& interfaceId, Member member) {
-    throw RuntimeError(status, std::string(object.objectName()), interfaceId, member,
-                       Runtime::current().takeErrorDetail());
+void vbaHresultCheckObj(const Result<>& outcome, const Object& object, const Guid& interfaceId, Member member) {
+    throw RuntimeError(outcome.status(), std::string(object.objectName()), interfaceId, member, outcome.detail());
 }
 
 void vbaFreeObj(Object** temporary) noexcept {

@@ -2,23 +2,28 @@
 
 #include <type_traits>
 
-#include "Form.h"
-#include "GlobalObject.h"
 #include "runtime/base/Guid.h"
-#include "Object.h"
-#include "ProjectDescriptor.h"
-#include "RuntimeError.h"
 #include "runtime/base/Status.h"
+#include "runtime/core/Form.h"
+#include "runtime/core/GlobalObject.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/ProjectDescriptor.h"
+#include "runtime/core/RuntimeError.h"
 
-// The operations that event handlers call.
+// The operations that event handlers call. They keep the names of the run-time
+// library whose services this layer provides (the "vba" family), so that each
+// handler reads step for step as the forms' code was written against it. In
+// those names "Hresult" is the COM name for what this layer calls a Status: a
+// signed 32-bit result whose negative values are failures.
 namespace rt {
 
 // Fills the empty slot with a new instance's reference, or raises a run-time error.
 void vbaNew2(const ObjectRecord& record, Form** slot);
 void vbaNew2(const CreationRecord& record, GlobalObject** slot);
 
-// Raises the run-time error for a failing status.
-[[noreturn]] void vbaHresultCheckObj(Status status, const Object& object, const Guid& interfaceId, Member member);
+// Raises the run-time error for a failing outcome of a call on `interfaceId`.
+[[noreturn]] void vbaHresultCheckObj(const Result<>& outcome, const Object& object, const Guid& interfaceId,
+                                     Member member);
 
 // Sets the temporary to `object`, adding a reference (and giving back what it held),
 // and returns what it was passed.

@@ -1,4 +1,4 @@
-#include "ProjectDescriptor.h"
+#include "runtime/core/ProjectDescriptor.h"
 
 namespace rt {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "runtime/base/Classes.h"
-#include "EventTable.h"
 #include "runtime/base/Guid.h"
+#include "runtime/core/EventTable.h"
 
 // The record that the process entry hands to the start routine: everything the
 // run time needs to know of the project, fixed at build time and read-only.

@@ -1,4 +1,4 @@
-#include "Runtime.h"
+#include "runtime/core/Runtime.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,8 @@
 #include <new>
 #include <utility>
 
-#include "Operations.h"
 #include "runtime/builder/FormBuilder.h"
+#include "runtime/core/Operations.h"
 #include "runtime/format/DescriptionReader.h"
 
 namespace rt {
@@ -71,10 +71,11 @@ bool Runtime::start() {
     const ObjectRecord& startup = *project_.startupForm;
     try {
         Form& form = fetch(*startup.slot, startup);
-        const Status status = form.Show();
+        const Result<> shown = form.Show();
         // The start knows the form by its record, which names no interface.
-        if (failed(status))
-            throw RuntimeError(status, std::string(form.objectName()), std::nullopt, member::kShow, takeErrorDetail());
+        if (failed(shown))
+            throw RuntimeError(shown.status(), std::string(form.objectName()), std::nullopt, member::kShow,
+                               shown.detail());
     } catch (const RuntimeError& error) {
         raise(error);
         return false;
@@ -97,13 +98,11 @@ void Runtime::finish() {
     }
 }
 
-std::string Runtime::takeErrorDetail() { return std::exchange(errorDetail_, {}); }
-
-Status Runtime::hookBefore(Operation operation, std::string_view objectName) {
-    if (hook_ == nullptr) return status::kOk;
-    const Status refused = hook_->before(operation, objectName);
-    if (failed(refused)) setErrorDetail("the operation was refused");
-    return refused;
+Result<> Runtime::hookBefore(Operation operation, std::string_view objectName) {
+    if (hook_ == nullptr) return {};
+    const Status verdict = hook_->before(operation, objectName);
+    if (failed(verdict)) return Failure{verdict, "the operation was refused"};
+    return Result<>(verdict);
 }
 
 void Runtime::hookAfter(Operation operation, std::string_view objectName, Status result) {
@@ -111,88 +110,67 @@ void Runtime::hookAfter(Operation operation, std::string_view objectName, Status
 }
 
 template <class Work>
-Status Runtime::hooked(Operation operation, const Form& form, Work work) {
-    Status result = hookBefore(operation, form.objectName());
+Result<> Runtime::hooked(Operation operation, const Form& form, Work work) {
+    Result<> result = hookBefore(operation, form.objectName());
     if (!failed(result)) result = work();
-    hookAfter(operation, form.objectName(), result);
+    hookAfter(operation, form.objectName(), result.status());
     return result;
 }
 
-Status Runtime::show(Form& form) {
+Result<> Runtime::show(Form& form) {
     return hooked(Operation::Show, form, [&] { return showLoaded(form); });
 }
 
-Status Runtime::showLoaded(Form& form) {
-    if (ending_) {
-        setErrorDetail("the run is ending");
-        return status::kRunEnding;
-    }
+Result<> Runtime::showLoaded(Form& form) {
+    if (ending_) return Failure{status::kRunEnding, "the run is ending"};
     if (!form.isLoaded()) {
-        const Status loaded = load(form);
+        Result<> loaded = load(form);
         if (failed(loaded)) return loaded;
     }
-    const Status shown = backend_.showWindow(form.window_);
-    if (failed(shown)) setErrorDetail("the window system could not show the window");
-    return shown;
+    if (const Status shown = backend_.showWindow(form.window_); failed(shown))
+        return Failure{shown, "the window system could not show the window"};
+    return {};
 }
 
-Status Runtime::load(Form& form) {
+Result<> Runtime::load(Form& form) {
     const ObjectRecord& record = form.record();
+    const std::string name(record.name);
     const auto model = format::readDescription(record.description);
-    if (!model) {
-        setErrorDetail(std::string(record.name) + ": " + model.error().message());
-        return status::kInvalidFormat;
-    }
-    if (std::string mismatch = mismatchWithProject(record, model.value()); !mismatch.empty()) {
-        setErrorDetail("the description of " + std::string(record.name) + " does not fit the project: " + mismatch);
-        return status::kInvalidFormat;
-    }
+    if (!model) return Failure{status::kInvalidFormat, name + ": " + model.error().message()};
+    if (std::string mismatch = mismatchWithProject(record, model.value()); !mismatch.empty())
+        return Failure{status::kInvalidFormat, "the description of " + name + " does not fit the project: " + mismatch};
     // Each bound event table's sink must answer for itself before events reach it.
     for (const ControlEntry& control : record.controls) {
         Object* sink = nullptr;
-        if (control.events == nullptr || failed(control.events->queryInterface(form, kIUnknown, &sink))) {
-            setErrorDetail(std::string(record.name) + ": the events of " + std::string(control.name) +
-                           " have no sink");
-            return status::kFail;
-        }
+        if (control.events == nullptr || failed(control.events->queryInterface(form, kIUnknown, &sink)))
+            return Failure{status::kFail, name + ": the events of " + std::string(control.name) + " have no sink"};
         control.events->release(*sink);
     }
-    WindowId window = kNoWindow;
-    std::string detail;
-    const Status built = builder::buildForm(model.value(), backend_, window, detail);
-    if (failed(built)) {
-        setErrorDetail(std::string(record.name) + ": " + detail);
-        return built;
-    }
-    form.window_ = window;
+    const Result<WindowId> window = builder::buildForm(model.value(), backend_);
+    if (!window) return Failure{window.error().status, name + ": " + window.error().detail};
+    form.window_ = window.value();
     ++form.loads_;
     loaded_.push_back(&form);
-    return status::kOk;
+    return {};
 }
 
-Status Runtime::unload(Form& form) {
+Result<> Runtime::unload(Form& form) {
     return hooked(Operation::Unload, form, [&] { return unloadLoaded(form); });
 }
 
-Status Runtime::unloadLoaded(Form& form) {
-    if (ending_) {
-        setErrorDetail("the run is ending");
-        return status::kRunEnding;
-    }
-    if (!form.isLoaded() || form.unloading_) return status::kOk;
+Result<> Runtime::unloadLoaded(Form& form) {
+    if (ending_) return Failure{status::kRunEnding, "the run is ending"};
+    if (!form.isLoaded() || form.unloading_) return {};
     form.unloading_ = true;
     std::int16_t cancel = 0;
     if (const ControlEntry* itself = form.record().control(kFormItselfIndex))
         deliver(form, *itself, event::kFormUnload, &cancel);
     form.unloading_ = false;
-    if (ending_) {
-        setErrorDetail("the run is ending");
-        return status::kRunEnding;
-    }
-    if (cancel != 0) return status::kOk;
+    if (ending_) return Failure{status::kRunEnding, "the run is ending"};
+    if (cancel != 0) return {};
     destroyWindow(form);
     if (loaded_.empty()) end(0);
-    return status::kOk;
+    return {};
 }
 
 void Runtime::destroyWindow(Form& form) {
@@ -259,7 +237,9 @@ void Runtime::clicked(WindowId window, std::uint16_t controlIndex) {
 
 void Runtime::closeRequested(WindowId window) {
     if (ending_) return;
-    if (Form* form = formOf(window)) unload(*form);
+    // A close that the run time itself refuses leaves the form loaded; an error
+    // raised by the form's own handler has been reported in the delivery.
+    if (Form* form = formOf(window)) static_cast<void>(unload(*form));
 }
 
 void Runtime::sessionEnding() {
@@ -276,7 +256,7 @@ void Runtime::sessionEnding() {
         if (next == loaded_.rend()) break;
         Form* form = *next;
         done.emplace_back(form, form->loads_);
-        unload(*form);
+        static_cast<void>(unload(*form));  // as for a close: the run ends below whatever this unload did
     }
     if (!ending_) end(0);
 }

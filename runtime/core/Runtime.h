@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Form.h"
-#include "OperationHook.h"
-#include "ProjectDescriptor.h"
-#include "RuntimeError.h"
-#include "runtime/base/Status.h"
 #include "runtime/backend/Backend.h"
+#include "runtime/base/Result.h"
+#include "runtime/base/Status.h"
+#include "runtime/core/Form.h"
+#include "runtime/core/OperationHook.h"
+#include "runtime/core/ProjectDescriptor.h"
+#include "runtime/core/RuntimeError.h"
 
 namespace rt {
 
@@ -41,12 +42,8 @@ public:
     // The end of a run: releases the instances in the table of default instances.
     void finish();
 
-    Status show(Form& form);
-    Status unload(Form& form);
-
-    // Why the last failing operation failed, for the report of the error it becomes.
-    void setErrorDetail(std::string detail) { errorDetail_ = std::move(detail); }
-    std::string takeErrorDetail();
+    Result<> show(Form& form);
+    Result<> unload(Form& form);
 
     // Hands a run-time error that left a handler to the report and ends the run.
     void raise(const RuntimeError& error);
@@ -58,7 +55,8 @@ public:
     std::optional<int> exitStatus() const { return exitStatus_; }
 
     void setHook(OperationHook* hook) { hook_ = hook; }
-    Status hookBefore(Operation operation, std::string_view objectName);
+    // The hook's word on an operation about to start: a refusal is its failure.
+    Result<> hookBefore(Operation operation, std::string_view objectName);
     void hookAfter(Operation operation, std::string_view objectName, Status result);
 
 private:
@@ -69,10 +67,10 @@ private:
     Form* formOf(WindowId window) const;
     // An operation between the hook's before and after; a refusal skips the work.
     template <class Work>
-    Status hooked(Operation operation, const Form& form, Work work);
-    Status showLoaded(Form& form);
-    Status unloadLoaded(Form& form);
-    Status load(Form& form);
+    Result<> hooked(Operation operation, const Form& form, Work work);
+    Result<> showLoaded(Form& form);
+    Result<> unloadLoaded(Form& form);
+    Result<> load(Form& form);
     void destroyWindow(Form& form);
     // Calls a bound handler; a run-time error that leaves it is reported here.
     void deliver(Form& form, const ControlEntry& control, std::size_t event, std::int16_t* cancel);
@@ -81,7 +79,6 @@ private:
     const ProjectDescriptor& project_;
     Backend& backend_;
     std::vector<Form*> loaded_;  // in order of loading; the table's references keep them alive
-    std::string errorDetail_;
     OperationHook* hook_ = nullptr;
     bool ending_ = false;         // the run is ending: no more events are delivered
     bool sessionEnding_ = false;  // the session's end is unloading every form

@@ -1,4 +1,4 @@
-#include "RuntimeError.h"
+#include "runtime/core/RuntimeError.h"
 
 #include <utility>
 

@@ -402,9 +402,9 @@ bool Reader::readPicture(ByteCursor& body, Picture& out) {
 
 }  // namespace
 
-Expected<FormDescription, ReadError> readDescription(std::span<const std::uint8_t> bytes) {
+Result<FormDescription, ReadError> readDescription(std::span<const std::uint8_t> bytes) {
     // Read in place: the model is not moved again once read.
-    Expected<FormDescription, ReadError> result{FormDescription{}};
+    Result<FormDescription, ReadError> result{FormDescription{}};
     Reader reader(bytes, result.value());
     if (!reader.run()) result = std::move(reader.error());
     return result;

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "runtime/base/Expected.h"
+#include "runtime/base/Result.h"
 #include "runtime/format/FormDescription.h"
 
 namespace rt::format {
@@ -20,6 +20,6 @@ struct ReadError {
 
 // Reads a description front to back and checks every rule of its format. Never
 // reads outside `bytes`. The model's views point into `bytes`.
-Expected<FormDescription, ReadError> readDescription(std::span<const std::uint8_t> bytes);
+Result<FormDescription, ReadError> readDescription(std::span<const std::uint8_t> bytes);
 
 }  // namespace rt::format

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "runtime/core/Runtime.h"
-#include "runtime/start/StartRun.h"
 #include "runtime/qt/QtBackend.h"
+#include "runtime/start/StartRun.h"
 
 namespace rt {
 

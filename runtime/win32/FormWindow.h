@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include "runtime/backend/Backend.h"
-#include "runtime/backend/Backend.h"
 
 namespace rt::win32 {
 

@@ -9,7 +9,6 @@
 #include "runtime/backend/Backend.h"
 #include "runtime/win32/FontCache.h"
 #include "runtime/win32/FormWindow.h"
-#include "runtime/backend/Backend.h"
 
 namespace rt::win32 {
 

@@ -33,16 +33,16 @@ TEST_P(ShowArguments, OtherThanLeftOutAreRefusedWithTheirStatusAndRaiseTheRunTim
     rt::Form& frm1 = rt::fetch(*app::kFrm1Record.slot, app::kFrm1Record);
     const std::size_t windows = backend.windows().size();
 
-    const rt::Status status = frm1.Show(GetParam().modal, GetParam().owner);
-    EXPECT_EQ(static_cast<std::uint32_t>(status), 0x80070057u);
+    const rt::Result<> shown = frm1.Show(GetParam().modal, GetParam().owner);
+    EXPECT_EQ(static_cast<std::uint32_t>(shown.status()), 0x80070057u);
     EXPECT_FALSE(frm1.isLoaded()) << "nothing is loaded for a show that is not offered";
     EXPECT_EQ(backend.windows().size(), windows);
 
     try {
-        rt::vbaHresultCheckObj(status, frm1, app::ids::kFrm1Interface, rt::member::kShow);
+        rt::vbaHresultCheckObj(shown, frm1, app::ids::kFrm1Interface, rt::member::kShow);
         FAIL() << "a failing status raises the run-time error";
     } catch (const rt::RuntimeError& error) {
-        EXPECT_EQ(error.status(), status);
+        EXPECT_EQ(error.status(), shown.status());
         EXPECT_NE(std::string(error.what()).find("Show of frm1 failed with status 0x80070057"), std::string::npos)
             << error.what();
         EXPECT_NE(std::string(error.what()).find("only the modeless show with no owner is offered"),
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunFixture, ShowWithBothArgumentsLeftOutLoadsAndShows) {
     ASSERT_TRUE(runtime->start());
     rt::Form& frm1 = rt::fetch(*app::kFrm1Record.slot, app::kFrm1Record);
-    EXPECT_EQ(frm1.Show(kLeftOut, kLeftOut), rt::status::kOk);
+    EXPECT_FALSE(rt::failed(frm1.Show(kLeftOut, kLeftOut)));
     EXPECT_TRUE(frm1.isLoaded());
 }
 

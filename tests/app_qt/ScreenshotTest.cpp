@@ -66,9 +66,9 @@ TEST(ScreenshotOfFrmSlike, ShowsOnlyTheBitmapAt16By16InItsClientArea) {
     rt::qt::QtBackend backend;
     const auto model = rt::format::readDescription(app::kFrmSlikeRecord.description);
     ASSERT_TRUE(model) << model.error().message();
-    rt::WindowId id = rt::kNoWindow;
-    std::string detail;
-    ASSERT_FALSE(rt::failed(rt::builder::buildForm(model.value(), backend, id, detail))) << detail;
+    const rt::Result<rt::WindowId> built = rt::builder::buildForm(model.value(), backend);
+    ASSERT_TRUE(built) << built.error().detail;
+    const rt::WindowId id = built.value();
     ASSERT_FALSE(rt::failed(backend.showWindow(id)));
     rt::qt::FormWindow* window = backend.window(id);
     ASSERT_NE(window, nullptr);

@@ -36,11 +36,11 @@ TEST_P(BackendFailure, ReturnsItsStatusAndDestroysWhatWasBuilt) {
     RecordingBackend backend;
     backend.failNext = GetParam().call;
     backend.failStatus = status::kOutOfMemory;
-    WindowId window = 55;
-    std::string detail;
-    EXPECT_EQ(buildForm(model, backend, window, detail), status::kOutOfMemory);
-    EXPECT_EQ(window, kNoWindow);
+    const Result<WindowId> window = buildForm(model, backend);
+    ASSERT_FALSE(window);
+    EXPECT_EQ(window.error().status, status::kOutOfMemory);
     EXPECT_EQ(backend.calls, GetParam().callsMade) << "stops at the failure, then rolls back";
+    const std::string& detail = window.error().detail;
     EXPECT_NE(detail.find("frmTest"), std::string::npos) << detail;
     EXPECT_NE(detail.find(GetParam().named), std::string::npos) << detail;
 }
@@ -59,9 +59,7 @@ TEST(BuildFailure, RollbackDestroysTheWindowThatWasCreated) {
     RecordingBackend backend;
     backend.failNext = "addImage";
     backend.failStatus = status::kInvalidFormat;
-    WindowId window = kNoWindow;
-    std::string detail;
-    buildForm(model, backend, window, detail);
+    ASSERT_FALSE(buildForm(model, backend));
     ASSERT_EQ(backend.destroyed.size(), 1u);
     EXPECT_EQ(backend.destroyed[0], 101u) << "the id that createWindow gave";
 }
@@ -72,12 +70,11 @@ TEST_P(ClassWithNoControl, IsAFormatErrorThatNamesTheControl) {
     const auto model = description(formRecord({}), {controlRecord(1, "Label1", ClassByte::Label, {}),
                                                     controlRecord(2, "Mystery", GetParam(), {})});
     RecordingBackend backend;
-    WindowId window = kNoWindow;
-    std::string detail;
-    EXPECT_EQ(buildForm(model, backend, window, detail), status::kInvalidFormat);
-    EXPECT_EQ(window, kNoWindow);
+    const Result<WindowId> window = buildForm(model, backend);
+    ASSERT_FALSE(window);
+    EXPECT_EQ(window.error().status, status::kInvalidFormat);
     EXPECT_EQ(backend.destroyed.size(), 1u);
-    EXPECT_NE(detail.find("Mystery"), std::string::npos) << detail;
+    EXPECT_NE(window.error().detail.find("Mystery"), std::string::npos) << window.error().detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClassWithNoControl,

@@ -40,7 +40,10 @@ struct Built {
 
 void build(Built& built, std::vector<format::Record> controls, int dpi = 96) {
     built.backend.dpi = dpi;
-    built.result = buildForm(description(formRecord({}), std::move(controls)), built.backend, built.window, built.detail);
+    const Result<WindowId> made = buildForm(description(formRecord({}), std::move(controls)), built.backend);
+    built.window = made ? made.value() : kNoWindow;
+    built.result = made ? status::kOk : made.error().status;
+    built.detail = made ? std::string() : made.error().detail;
 }
 
 // Three buttons stored out of tab order, two labels, the picture last: as the main form stores them.

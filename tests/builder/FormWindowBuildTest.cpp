@@ -19,11 +19,10 @@ constexpr std::array<std::uint8_t, 9> kStoredNineBytes = {0x01, 0x00, 0x42, 0x00
 
 RecordingBackend::Window buildWindowOf(const format::Record& form) {
     RecordingBackend backend;
-    WindowId window = kNoWindow;
-    std::string detail;
-    EXPECT_EQ(buildForm(description(form), backend, window, detail), status::kOk) << detail;
+    const Result<WindowId> window = buildForm(description(form), backend);
+    EXPECT_TRUE(window) << window.error().detail;
     EXPECT_EQ(backend.windows().size(), 1u);
-    const auto built = backend.windows().find(window);
+    const auto built = window ? backend.windows().find(window.value()) : backend.windows().end();
     return built == backend.windows().end() ? RecordingBackend::Window{} : built->second;
 }
 
@@ -44,9 +43,7 @@ TEST(FormWindowBuild, StoredFormGivesTitleClientSizeAndName) {
 TEST(FormWindowBuild, ClientSizeFollowsTheBackendsResolution) {
     RecordingBackend backend;
     backend.dpi = 120;
-    WindowId window = kNoWindow;
-    std::string detail;
-    buildForm(description(formRecord({{op::kClientArea, format::Rect{60, 345, 8985, 5670}}})), backend, window, detail);
+    ASSERT_TRUE(buildForm(description(formRecord({{op::kClientArea, format::Rect{60, 345, 8985, 5670}}})), backend));
     ASSERT_EQ(backend.windows().size(), 1u);
     EXPECT_EQ(backend.windows().begin()->second.clientWidth, 749);  // 748.75
     EXPECT_EQ(backend.windows().begin()->second.clientHeight, 473);  // 472.5

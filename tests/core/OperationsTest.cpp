@@ -91,6 +91,27 @@ TEST_F(Operations, TheTemporaryHoldsOneReferenceUntilItIsFreed) {
     EXPECT_EQ(form.referenceCount(), 1u);
 }
 
+// A failure's reason travels with its status: one that nobody raised is not
+// reported by the next failure.
+TEST_F(Operations, AnIgnoredFailureLeavesNoReasonForTheNextOne) {
+    rt::Form& form = rt::fetch(formSlot, kRecord);
+    const rt::Result<> ignored = form.Show(rt::Variant{}, rt::kMissing);
+    ASSERT_TRUE(rt::failed(ignored));
+    EXPECT_EQ(ignored.status(), rt::status::kInvalidArgument);
+    EXPECT_NE(ignored.detail().find("modeless"), std::string::npos) << ignored.detail();
+
+    RefuseCreation hook;
+    hook.refusals = 1;
+    runtime.setHook(&hook);
+    try {
+        rt::fetch(globalSlot, kGlobal);
+        FAIL() << "a refused creation raises a run-time error";
+    } catch (const rt::RuntimeError& error) {
+        EXPECT_EQ(error.detail(), "the operation was refused");
+    }
+    runtime.setHook(nullptr);
+}
+
 // A handler's frame gives back the temporary, then its own reference, each once,
 // whether the handler ends normally or by a run-time error.
 TEST_F(Operations, AHandlerFrameGivesBackWhatItHoldsOnBothRoads) {
@@ -105,7 +126,7 @@ TEST_F(Operations, AHandlerFrameGivesBackWhatItHoldsOnBothRoads) {
     try {
         rt::HandlerFrame frame(form);
         rt::vbaObjSetAddref(frame.temporary(), form);
-        rt::vbaHresultCheckObj(rt::status::kFail, form, kId, rt::member::kShow);
+        rt::vbaHresultCheckObj(rt::Failure{rt::status::kFail, {}}, form, kId, rt::member::kShow);
     } catch (const rt::RuntimeError& error) {
         EXPECT_EQ(form.referenceCount(), 1u) << "error road: clean-up and exit ran before the error arrives";
         EXPECT_EQ(std::string(error.what()),

@@ -13,9 +13,9 @@ namespace rt::qt::test {
 
 BuiltMainForm::BuiltMainForm() {
     backend.setListener(&listener);
-    std::string detail;
-    if (failed(builder::buildForm(model.description(), backend, id, detail)))
-        throw std::runtime_error("the main form did not build: " + detail);
+    const Result<WindowId> built = builder::buildForm(model.description(), backend);
+    if (!built) throw std::runtime_error("the main form did not build: " + built.error().detail);
+    id = built.value();
 }
 
 FormWindow& BuiltMainForm::window() const {
