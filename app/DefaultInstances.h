@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace rt {
 class Form;
@@ -22,7 +23,19 @@ struct DefaultInstances {
     rt::GlobalObject* global = nullptr;
 };
 
-// In the program's data area, zeroed at start.
+// The run time's working space for the project, beside the table in the data
+// area: a word for its record of the project, one for the type library, one for
+// each of the four classes in use and one for each form's class. Nothing of the
+// project reads or writes it.
+struct WorkingSpace {
+    std::uintptr_t project = 0;
+    std::uintptr_t typeLibrary = 0;
+    std::array<std::uintptr_t, 4> classes{};
+    std::array<std::uintptr_t, kFormCount> formClasses{};
+};
+
+// The program's data area, zeroed at start.
 extern DefaultInstances defaultInstances;
+extern WorkingSpace workingSpace;
 
 }  // namespace app

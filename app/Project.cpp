@@ -12,6 +12,7 @@
 #include "forms/Frm1.h"
 #include "forms/Frm2.h"
 #include "forms/Frm3.h"
+#include "forms/OwnCode.h"
 #include "runtime/core/GlobalObject.h"
 #include "runtime/core/Operations.h"
 
@@ -173,7 +174,9 @@ constexpr rt::ProjectDescriptor kProject{
     .globalObject = {&rt::GlobalObject::kClassId, &kGlobalCreation, &defaultInstances.global},
     .typeLibrary = {"Lorvane1", 1, 0, 0, &ids::kTypeLibrary, "", ""},
     .objectListId = &ids::kObjectList,
+    .ownCode = {__start_owncode, __stop_owncode},
     .errorHandler = &rt::vbaExceptHandler,
+    .dataArea = {&defaultInstances, sizeof defaultInstances, &workingSpace, sizeof workingSpace},
 };
 
 const rt::ObjectRecord& kFrmSlikeRecord = recordNamed("frmSlike");

@@ -3,6 +3,7 @@
 #include "app/DefaultInstances.h"
 #include "app/Identities.h"
 #include "app/Project.h"
+#include "forms/OwnCode.h"
 #include "runtime/core/HandlerFrame.h"
 #include "runtime/core/Operations.h"
 
@@ -17,7 +18,7 @@ struct SecondaryForm {
 };
 
 // The steps every button takes: show the secondary form, then unload the main form.
-rt::Status showThenUnloadMain(rt::Form& me, const SecondaryForm& target) {
+LORVANE_OWN_CODE rt::Status showThenUnloadMain(rt::Form& me, const SecondaryForm& target) {
     rt::HandlerFrame frame(me);                                        // a reference on its own form
     rt::Form& form = rt::fetch(*target.record.slot, target.record);    // the target, made at its first use
     const rt::Result<> shown = form.Show(rt::kMissing, rt::kMissing);  // loaded if need be, modeless, no owner
@@ -33,15 +34,15 @@ rt::Status showThenUnloadMain(rt::Form& me, const SecondaryForm& target) {
 
 }  // namespace
 
-rt::Status Command1_Click(rt::Form& me) {
+LORVANE_OWN_CODE rt::Status Command1_Click(rt::Form& me) {
     return showThenUnloadMain(me, {app::kFrm1Record, app::ids::kFrm1Interface});
 }
 
-rt::Status Command3_Click(rt::Form& me) {
+LORVANE_OWN_CODE rt::Status Command3_Click(rt::Form& me) {
     return showThenUnloadMain(me, {app::kFrm3Record, app::ids::kFrm3Interface});
 }
 
-rt::Status Command4_Click(rt::Form& me) {
+LORVANE_OWN_CODE rt::Status Command4_Click(rt::Form& me) {
     return showThenUnloadMain(me, {app::kFrm2Record, app::ids::kFrm2Interface});
 }
 
