@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "RunFixture.h"
@@ -26,5 +27,51 @@ TEST_F(RunFixture, AWindowSystemFailureWhileLoadingIsReportedWithNothingHalfBuil
     EXPECT_NE(backend.reports[0].second.find("0x8007000E"), std::string::npos) << backend.reports[0].second;
     EXPECT_TRUE(backend.windows().empty());
 }
+
+// A descriptor that this run time cannot run is reported at start, before anything is made.
+struct Unrunnable {
+    const char* name;
+    void (*change)(rt::ProjectDescriptor& project);
+    const char* reportSays;
+};
+
+void PrintTo(const Unrunnable& c, std::ostream* out) { *out << c.name; }
+
+void aStartUpProcedure() {}
+
+class UnrunnableDescriptor : public ::testing::TestWithParam<Unrunnable> {};
+
+TEST_P(UnrunnableDescriptor, IsARunTimeErrorAtStartWithNothingMade) {
+    rt::ProjectDescriptor project = app::kProject;
+    GetParam().change(project);
+    testing_support::RecordingBackend backend;
+    int status = 0;
+    {
+        rt::Runtime runtime(project, backend);
+        status = runtime.run();
+    }
+    EXPECT_EQ(status, rt::Runtime::kExitAfterError);
+    ASSERT_EQ(backend.reports.size(), 1u);
+    EXPECT_EQ(backend.reports[0].first, "Lorvane1");
+    const std::string& text = backend.reports[0].second;
+    EXPECT_NE(text.find("Start of Lorvane1 failed with status 0x80070057: the project descriptor cannot be run: "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(GetParam().reportSays), std::string::npos) << text;
+    EXPECT_TRUE(backend.calls.empty()) << "no window was asked for";
+    EXPECT_EQ(rt::Object::liveCount(), 0u);
+    for (const rt::Form* slot : app::defaultInstances.forms) EXPECT_EQ(slot, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, UnrunnableDescriptor,
+    ::testing::Values(
+        Unrunnable{"AStartUpProcedure", [](rt::ProjectDescriptor& p) { p.startupProcedure = &aStartUpProcedure; },
+                   "it has a start-up procedure, which this run time does not run"},
+        Unrunnable{"NoStartUpForm", [](rt::ProjectDescriptor& p) { p.startupForm = nullptr; },
+                   "it names no start-up form"},
+        Unrunnable{"TwoThreads", [](rt::ProjectDescriptor& p) { p.threadCount = 2; },
+                   "it declares 2 threads, and this run time runs one"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
