@@ -4,6 +4,10 @@ namespace testing_support {
 
 bool RefusingBackend::refuses(std::string_view call) {
     if (refuseNext != call) return false;
+    if (passing > 0) {
+        --passing;
+        return false;
+    }
     refuseNext.clear();
     return true;
 }

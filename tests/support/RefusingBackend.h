@@ -14,8 +14,10 @@ public:
     explicit RefusingBackend(rt::Backend& real) : real_(real) {}
 
     // The next call of this name ("createWindow", "addLabel", "addButton", "addImage",
-    // "showWindow") returns `refusal` without reaching the real back end; empty for none.
+    // "showWindow"), once `passing` more of them have gone through, returns `refusal`
+    // without reaching the real back end; empty for none.
     std::string refuseNext;
+    int passing = 0;
     rt::Status refusal = rt::status::kOutOfMemory;
 
     void setListener(rt::BackendListener* listener) override { real_.setListener(listener); }
