@@ -46,34 +46,9 @@ for program in project hand; do
 done
 
 echo "== Start-up to the first frame ($rounds interleaved rounds on Xvfb, no window manager)"
-xvfb_pid=
-# Stops the X server that this script started, by its id.
-stop_display() {
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    return 0
-}
-trap stop_display EXIT
-for number in $(seq 150 199); do
-    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-        display=":$number"
-        break
-    fi
-    stop_display
-    xvfb_pid=
-done
-[[ -n "${display:-}" ]] || { echo "bench: no X display could be started" >&2; exit 1; }
-DISPLAY=$display "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" \
-    "$build/bench/bench_minimal_window" "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
+/usr/bin/python3 scripts/virtual_display.py --no-window-manager -- \
+    "$build/bench/bench_startup_probe" "$rounds" 3 613x629 "$build/app/Lorvane1" "$build/bench/bench_minimal_window" \
+    "$build/bench/bench_hand_written_window" | tee "$results/startup.json"
 
 echo
 /usr/bin/python3 bench/summarise.py "$results" | tee "$results/table.md"

@@ -24,28 +24,4 @@ if ! $headless; then
 fi
 
 echo "No display here: running Lorvane1 on a virtual X display."
-source scripts/virtual-display.sh
-start_virtual_display
-trap stop_virtual_display EXIT
-
-"$program" &
-pid=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || { echo "Lorvane1 showed no window" >&2; kill "$pid"; exit 1; }
-sleep 0.5
-
-mkdir -p build/screenshots
-shot="$PWD/build/screenshots/run-FGlavni.png"
-import -window root "$shot"
-echo "Screenshot of the main form: $shot"
-
-# Close the main form as a user would: the window manager asks the window to close.
-wmctrl -i -c "$window"
-status=0
-wait "$pid" || status=$?
-echo "Lorvane1 ended with status $status."
-exit "$status"
+exec /usr/bin/python3 scripts/virtual_display.py -- bash scripts/screenshot-main-form.sh "$program"

@@ -16,15 +16,14 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_description_reader
 ctest --test-dir build/fuzz -L fuzz --output-on-failure
 
-echo "== Lorvane1.exe for 32-bit Windows"
-cmake --preset mingw >/dev/null
-cmake --build --preset mingw
-
 echo "== Release build, benchmarks included (built, not run)"
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-echo "== Every test, under the sanitizers"
-cmake --preset asan -DLORVANE_WINDOWS_EXE="$PWD/build/mingw/app/Lorvane1.exe" >/dev/null
+echo "== Every test, under the sanitizers; the same tree cross-builds Lorvane1.exe and tests it"
+cmake --preset asan -DLORVANE_TEST_WINDOWS_EXE=ON >/dev/null
 cmake --build --preset asan
-ctest --preset asan -j "$jobs" --label-exclude fuzz
+ctest --preset asan -j "$jobs"
+
+echo "== Two fresh cross builds give the same Lorvane1.exe"
+ctest --preset reproducible

@@ -1,29 +1,29 @@
 """A private X session for end-to-end tests of Lorvane1.
 
-XSession starts its own Xvfb (on a display number that Xvfb picks itself) and
-openbox on it, starts the real program there, and drives it only through the
-X server: xdotool for the mouse and the keyboard, wmctrl to close, move and
-activate windows as a window manager's user would, xprop and xwininfo to look
-at windows, import to read the screen.
+XSession starts a virtual display of its own (scripts/virtual_display.py: Xvfb
+and, unless asked otherwise, openbox), starts the real program there, and
+drives it only through the X server: xdotool for the mouse and the keyboard,
+wmctrl to close, move and activate windows as a window manager's user would,
+xprop and xwininfo to look at windows, import to read the screen.
 
 Every process the session starts is stopped by the PID it was started with,
 when the session ends and also when the test process itself dies.
 """
 
 import atexit
-import ctypes
 import os
 import re
-import select
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "scripts"))
+
+from virtual_display import DEFAULT_HEIGHT, DEFAULT_WIDTH, VirtualDisplay  # noqa: E402
+
 FORM_TITLE = "Form1"
-SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
+SCREEN_WIDTH, SCREEN_HEIGHT = DEFAULT_WIDTH, DEFAULT_HEIGHT
 
 # Long enough for a sanitizer build on a busy machine; a wait ends as soon as
 # what it waits for is there.
@@ -31,18 +31,6 @@ WAIT_SECONDS = 20.0
 POLL_SECONDS = 0.05
 
 _OPEN_SESSIONS = set()
-
-_PR_SET_PDEATHSIG = 1
-
-
-def _die_with_parent(sig):
-    """preexec_fn: the child gets `sig` when the test process goes away."""
-    libc = ctypes.CDLL(None, use_errno=True)
-
-    def arm():
-        libc.prctl(_PR_SET_PDEATHSIG, sig)
-
-    return arm
 
 
 def wait_until(probe, what, timeout=WAIT_SECONDS):
@@ -103,13 +91,18 @@ class Program:
 
 
 class XSession:
-    """Xvfb plus openbox, private to one test class; use as a context manager."""
+    """A virtual display private to one test class; use as a context manager.
 
-    def __init__(self):
-        self._processes = []
-        self._tmp = None
+    `virtual_display` is the VirtualDisplay underneath, e.g. to stop and start
+    the window manager; `env` is what programs on the display run in.
+    """
+
+    def __init__(self, width=SCREEN_WIDTH, height=SCREEN_HEIGHT, window_manager=True):
+        self.virtual_display = VirtualDisplay(width, height, window_manager)
+        self.width, self.height = width, height
         self.display = None
         self.env = None
+        self._programs = 0
 
     # ---- the session itself
 
@@ -124,74 +117,16 @@ class XSession:
     def __exit__(self, *exc):
         self.close()
 
-    def _spawn(self, args, log_name, death_signal=signal.SIGTERM, **kwargs):
-        """Starts a process whose stdout and stderr go to a log file in the session's folder."""
-        log_path = os.path.join(self._tmp, log_name)
-        with open(log_path, "w") as log:
-            popen = subprocess.Popen(args, preexec_fn=_die_with_parent(death_signal), stdin=subprocess.DEVNULL,
-                                     stdout=log, stderr=subprocess.STDOUT, **kwargs)
-        self._processes.append(popen)
-        return popen, log_path
-
     def _start(self):
         _OPEN_SESSIONS.add(self)
-        self._tmp = tempfile.mkdtemp(prefix="lorvane-e2e-")
-        runtime_dir = os.path.join(self._tmp, "runtime")
-        os.mkdir(runtime_dir, 0o700)
-
-        # Xvfb writes the number of the display it found free to this pipe once it accepts clients.
-        read_end, write_end = os.pipe()
-        try:
-            self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
-                        "xvfb.log", pass_fds=(write_end,))
-            os.close(write_end)
-            write_end = None
-            number = b""
-            deadline = time.monotonic() + WAIT_SECONDS
-            while not number.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                    raise RuntimeError("Xvfb did not report a display number")
-                chunk = os.read(read_end, 32)
-                if not chunk:
-                    raise RuntimeError("Xvfb ended before reporting a display number")
-                number += chunk
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        self.display = ":" + number.decode().strip()
-
-        env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_QPA_PLATFORM", "XAUTHORITY"):
-            env.pop(name, None)
-        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime_dir, QT_QPA_PLATFORM="xcb")
-        self.env = env
-
-        self._spawn(["openbox", "--sm-disable"], "openbox.log", env=env)
-        wait_until(lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
-                   "openbox to manage the screen")
+        self.virtual_display.start()
+        self.display = self.virtual_display.display
+        self.env = dict(self.virtual_display.env)
 
     def close(self):
         """Stops the processes this session started and removes its folder."""
-        self._stop_processes()
+        self.virtual_display.stop()
         _OPEN_SESSIONS.discard(self)
-        if self._tmp:
-            shutil.rmtree(self._tmp, ignore_errors=True)
-            self._tmp = None
-
-    def _stop_processes(self):
-        """Stops, newest first, exactly the processes this session started."""
-        for popen in reversed(self._processes):
-            if popen.poll() is None:
-                popen.terminate()
-                try:
-                    popen.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    popen.kill()
-                    popen.wait()
-        self._processes.clear()
 
     def x(self, *args, check=True, timeout=WAIT_SECONDS):
         """Runs an X client on this display and returns its stdout."""
@@ -204,9 +139,12 @@ class XSession:
 
     def start_program(self, *command):
         """Starts the program (its path, or a launcher and its arguments) on this display."""
-        popen, log_path = self._spawn(list(command), f"program-{len(self._processes)}.log",
-                                      death_signal=signal.SIGKILL, env=self.env, cwd=self._tmp)
-        return Program(popen, log_path)
+        self._programs += 1
+        log_name = f"program-{self._programs}.log"
+        folder = self.virtual_display.folder
+        popen = self.virtual_display.spawn(list(command), log_name, death_signal=signal.SIGKILL,
+                                           env=self.env, cwd=folder)
+        return Program(popen, os.path.join(folder, log_name))
 
     # ---- finding windows
 
@@ -296,7 +234,7 @@ class XSession:
         out = self.x("xprop", "-root", "_NET_WORKAREA", check=False)
         match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
         if not match:
-            return (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+            return (0, 0, self.width, self.height)
         return tuple(int(v) for v in match.groups())
 
     def centring_error(self, window):
@@ -371,10 +309,10 @@ class XSession:
     # ---- the screen
 
     def screen_rgb(self):
-        """The whole screen as rows of RGB bytes, SCREEN_WIDTH * 3 bytes a row."""
+        """The whole screen as rows of RGB bytes, the screen's width * 3 bytes a row."""
         done = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
                               capture_output=True, timeout=WAIT_SECONDS)
-        if done.returncode != 0 or len(done.stdout) != SCREEN_WIDTH * SCREEN_HEIGHT * 3:
+        if done.returncode != 0 or len(done.stdout) != self.width * self.height * 3:
             raise AssertionError(f"screen grab failed: {done.stderr.decode(errors='replace')}")
         return done.stdout
 

@@ -345,5 +345,5 @@ if __name__ == '__main__':
         sys.exit(__doc__)
     EXE, ICO = sys.argv[1], sys.argv[2]
     if not os.path.isfile(EXE):
-        sys.exit(f'{EXE} is missing: build it first with cmake --preset mingw && cmake --build --preset mingw')
+        sys.exit(f'{EXE} is missing: build the tree that cross-builds it first (cmake --build)')
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:])

@@ -14,7 +14,7 @@ from xsession import XSession  # noqa: E402
 
 
 class WineSession(XSession):
-    """Xvfb and openbox as XSession starts them, plus a Wine prefix in work_dir."""
+    """The display and window manager of an XSession, plus a Wine prefix in work_dir."""
 
     def __init__(self, work_dir):
         super().__init__()
@@ -29,10 +29,9 @@ class WineSession(XSession):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def close(self):
-        self._stop_processes()
+        super().close()
         self._wait_for_wineserver()
         shutil.rmtree(self.prefix, ignore_errors=True)  # some 600 MB, made anew by every session
-        super().close()
 
     # The prefix's wineserver leaves by itself a few seconds after its last
     # process; only if it does not is it told to end, which ends this prefix's

@@ -213,7 +213,7 @@ def main():
         sys.exit(__doc__)
     exe, out_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if not os.path.isfile(exe):
-        sys.exit(f'{exe} is missing: build it first with cmake --preset mingw && cmake --build --preset mingw')
+        sys.exit(f'{exe} is missing: build the tree that cross-builds it first (cmake --build)')
     os.makedirs(out_dir, exist_ok=True)
     for old in os.listdir(out_dir):
         if old.endswith('.png'):
