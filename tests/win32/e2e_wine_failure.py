@@ -12,7 +12,7 @@ import os
 import sys
 import time
 
-from desktop_session import WineSession
+from desktop_session import run_in_wine_session
 from screen_images import differing_pixels
 from xsession import wait_until
 
@@ -94,18 +94,14 @@ def main():
     at_press, at_start, out_dir = (os.path.abspath(a) for a in sys.argv[1:])
     for exe in (at_press, at_start):
         if not os.path.isfile(exe):
-            sys.exit(f'{exe} is missing: build it first with cmake --preset mingw && cmake --build --preset mingw')
+            sys.exit(f'{exe} is missing: build the tree that cross-builds it first (cmake --build)')
     os.makedirs(out_dir, exist_ok=True)
-    with WineSession(os.path.join(out_dir, 'session')) as session:
-        try:
-            failure_at_press(session, at_press, out_dir)
-            failure_at_start(session, at_start, out_dir)
-        except AssertionError as failure:
-            print(f'FAILED: {failure}', file=sys.stderr)
-            session.save_screenshot(os.path.join(out_dir, 'failure-screen.png'))
-            return 1
-    print(f'passed; screenshots in {out_dir}')
-    return 0
+
+    def both(session):
+        failure_at_press(session, at_press, out_dir)
+        failure_at_start(session, at_start, out_dir)
+
+    return run_in_wine_session(out_dir, both)
 
 
 if __name__ == '__main__':
