@@ -108,9 +108,17 @@ constexpr std::array<rt::ObjectRecord, kFormCount> byPosition(const std::array<F
     std::array<rt::ObjectRecord, kFormCount> records{};
     for (std::uint16_t position = 0; position < kFormCount; ++position) {
         const FormEntry& e = entries[position];
-        records[position] = {e.name,     position,      rt::ObjectKind::Form, e.description, e.highestControlIndex,
-                             e.handlers, e.objectId,    e.formId,             e.secondObjectId, e.controls,
-                             &defaultInstances.forms[position]};
+        records[position] = {.name = e.name,
+                             .position = position,
+                             .kind = rt::ObjectKind::Form,
+                             .description = e.description,
+                             .highestControlIndex = e.highestControlIndex,
+                             .handlers = e.handlers,
+                             .objectId = e.objectId,
+                             .formId = e.formId,
+                             .secondObjectId = e.secondObjectId,
+                             .controls = e.controls,
+                             .slot = &defaultInstances.forms[position]};
     }
     return records;
 }

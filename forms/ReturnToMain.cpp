@@ -1,6 +1,5 @@
 #include "forms/ReturnToMain.h"
 
-#include "app/DefaultInstances.h"
 #include "app/Identities.h"
 #include "app/Project.h"
 #include "forms/OwnCode.h"
