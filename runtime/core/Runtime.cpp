@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstdio>
 #include <new>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "runtime/builder/FormBuilder.h"
@@ -35,6 +37,16 @@ std::string mismatchWithProject(const ObjectRecord& record, const format::FormDe
                    ") is not in the project's control list";
     }
     return {};
+}
+
+// What in a descriptor keeps this run time from running it: a run begins with the
+// start-up form on the one thread, and runs no code of the project before it.
+std::optional<std::string> whyNotRunnable(const ProjectDescriptor& project) {
+    if (project.startupProcedure != nullptr) return "it has a start-up procedure, which this run time does not run";
+    if (project.startupForm == nullptr) return "it names no start-up form";
+    if (project.threadModel != ThreadModel::SingleThreaded || project.threadCount != 1)
+        return "it declares " + std::to_string(project.threadCount) + " threads, and this run time runs one";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -69,6 +81,11 @@ int Runtime::run() {
 }
 
 bool Runtime::start() {
+    if (const std::optional<std::string> why = whyNotRunnable(project_)) {
+        raise(RuntimeError(status::kInvalidArgument, std::string(project_.name), std::nullopt, member::kStart,
+                           "the project descriptor cannot be run: " + *why));
+        return false;
+    }
     const ObjectRecord& startup = *project_.startupForm;
     try {
         Form& form = fetch(*startup.slot, startup);

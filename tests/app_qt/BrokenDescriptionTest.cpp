@@ -97,7 +97,7 @@ TEST_P(BrokenDescription, FailsTheStartWithAReportThatNamesTheOffsetAndTheRecord
     EXPECT_TRUE(mainMadeButNotLoaded);
     EXPECT_FALSE(anyWindowUp);
     EXPECT_EQ(globalObjectSlot, nullptr);
-    EXPECT_EQ(app::defaultInstances.FGlavni, nullptr) << "the program's own table is not the one in use";
+    EXPECT_EQ(*app::kFGlavniRecord.slot, nullptr) << "the program's own table is not the one in use";
     settle();
     EXPECT_TRUE(formWindows().empty());
 }

@@ -51,3 +51,17 @@ class WineSession(XSession):
         """As Windows ends the session: every window is asked and told (WM_QUERYENDSESSION, WM_ENDSESSION)."""
         subprocess.run(['wineboot', '--end-session'], env=self.env, check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def run_in_wine_session(out_dir, steps):
+    """Runs steps(session) in a fresh WineSession with its prefix under out_dir. A failed
+    check is printed and the screen kept as failure-screen.png; returns the exit status."""
+    with WineSession(os.path.join(out_dir, 'session')) as session:
+        try:
+            steps(session)
+        except AssertionError as failure:
+            print(f'FAILED: {failure}', file=sys.stderr)
+            session.save_screenshot(os.path.join(out_dir, 'failure-screen.png'))
+            return 1
+    print(f'passed; screenshots in {out_dir}')
+    return 0
