@@ -53,8 +53,10 @@ private:
     // While the window is being placed: the client position last asked for. The
     // window is shown there with the frame the last window got; once it is on
     // the screen, the frame it has now is known and the place is asked again if
-    // that frame differs. Then the place is the user's: any move that the window
-    // did not ask for, even while it is being placed, ends the placing.
+    // that frame differs. Then the place is the user's. A move that the window
+    // did not ask for ends the placing at once if the window is on the screen;
+    // before that nobody can have moved it, and a window manager that placed it
+    // by its own rules is asked again.
     std::optional<QPoint> askedPlace_;
 };
 
