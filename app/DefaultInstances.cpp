@@ -3,5 +3,6 @@
 namespace app {
 
 constinit DefaultInstances defaultInstances;
+constinit WorkingSpace workingSpace;
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "app/Project.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "FormDescriptions.h"
 #include "app/DefaultInstances.h"
@@ -9,6 +12,7 @@
 #include "forms/Frm1.h"
 #include "forms/Frm2.h"
 #include "forms/Frm3.h"
+#include "forms/OwnCode.h"
 #include "runtime/core/GlobalObject.h"
 #include "runtime/core/Operations.h"
 
@@ -87,18 +91,58 @@ constexpr std::array kFrm2Controls = {
     ControlEntry{"Form", ClassByte::Form, kFormItselfIndex, &kFrm2FormEvents},
 };
 
-constexpr std::array<rt::ObjectRecord, 5> kObjects = {{
-    {"frmSlike", 0, rt::ObjectKind::Form, descriptions::kFrmSlike, 1, {}, &ids::kFrmSlikeObject,
-     &ids::kFrmSlikeForm, &ids::kFrmSlikeSecondObject, kFrmSlikeControls, &defaultInstances.frmSlike},
-    {"frm3", 1, rt::ObjectKind::Form, descriptions::kFrm3, 3, kFrm3Handlers, &ids::kFrm3Object, &ids::kFrm3Form,
-     &ids::kFrm3SecondObject, kFrm3Controls, &defaultInstances.frm3},
-    {"FGlavni", 2, rt::ObjectKind::Form, descriptions::kFGlavni, 6, kFGlavniHandlers, &ids::kFGlavniObject,
-     &ids::kFGlavniForm, &ids::kFGlavniSecondObject, kFGlavniControls, &defaultInstances.FGlavni},
-    {"frm1", 3, rt::ObjectKind::Form, descriptions::kFrm1, 6, kFrm1Handlers, &ids::kFrm1Object, &ids::kFrm1Form,
-     &ids::kFrm1SecondObject, kFrm1Controls, &defaultInstances.frm1},
-    {"frm2", 4, rt::ObjectKind::Form, descriptions::kFrm2, 6, kFrm2Handlers, &ids::kFrm2Object, &ids::kFrm2Form,
-     &ids::kFrm2SecondObject, kFrm2Controls, &defaultInstances.frm2},
-}};
+// A form's entry without its position: the place of an entry in the list below
+// is its position, and its position is the number of its slot.
+struct FormEntry {
+    std::string_view name;
+    std::span<const std::uint8_t> description;
+    std::uint8_t highestControlIndex;
+    std::span<const rt::EventEntry> handlers;
+    const rt::Guid* objectId;
+    const rt::Guid* formId;
+    const rt::Guid* secondObjectId;
+    std::span<const ControlEntry> controls;
+};
+
+constexpr std::array<rt::ObjectRecord, kFormCount> byPosition(const std::array<FormEntry, kFormCount>& entries) {
+    std::array<rt::ObjectRecord, kFormCount> records{};
+    for (std::uint16_t position = 0; position < kFormCount; ++position) {
+        const FormEntry& e = entries[position];
+        records[position] = {.name = e.name,
+                             .position = position,
+                             .kind = rt::ObjectKind::Form,
+                             .description = e.description,
+                             .highestControlIndex = e.highestControlIndex,
+                             .handlers = e.handlers,
+                             .objectId = e.objectId,
+                             .formId = e.formId,
+                             .secondObjectId = e.secondObjectId,
+                             .controls = e.controls,
+                             .slot = &defaultInstances.forms[position]};
+    }
+    return records;
+}
+
+// The forms in the order of their positions.
+constexpr std::array<rt::ObjectRecord, kFormCount> kObjects = byPosition({{
+    {"frmSlike", descriptions::kFrmSlike, 1, {}, &ids::kFrmSlikeObject, &ids::kFrmSlikeForm,
+     &ids::kFrmSlikeSecondObject, kFrmSlikeControls},
+    {"frm3", descriptions::kFrm3, 3, kFrm3Handlers, &ids::kFrm3Object, &ids::kFrm3Form, &ids::kFrm3SecondObject,
+     kFrm3Controls},
+    {"FGlavni", descriptions::kFGlavni, 6, kFGlavniHandlers, &ids::kFGlavniObject, &ids::kFGlavniForm,
+     &ids::kFGlavniSecondObject, kFGlavniControls},
+    {"frm1", descriptions::kFrm1, 6, kFrm1Handlers, &ids::kFrm1Object, &ids::kFrm1Form, &ids::kFrm1SecondObject,
+     kFrm1Controls},
+    {"frm2", descriptions::kFrm2, 6, kFrm2Handlers, &ids::kFrm2Object, &ids::kFrm2Form, &ids::kFrm2SecondObject,
+     kFrm2Controls},
+}});
+
+// A form's record by its name; a name that no entry has does not compile.
+consteval const rt::ObjectRecord& recordNamed(std::string_view name) {
+    for (const rt::ObjectRecord& record : kObjects)
+        if (record.name == name) return record;
+    throw "no form of this name";
+}
 
 constexpr std::array kClasses = {
     rt::ClassReference{"Image", ClassByte::Image, &rt::classid::kImage},
@@ -130,7 +174,7 @@ constexpr rt::ProjectDescriptor kProject{
     .threadModel = rt::ThreadModel::SingleThreaded,
     .threadCount = 1,
     .startupProcedure = nullptr,
-    .startupForm = &kObjects[2],
+    .startupForm = &recordNamed("FGlavni"),
     .objects = kObjects,
     .classes = kClasses,
     .classLibraryId = &rt::classid::kClassLibrary,
@@ -138,13 +182,15 @@ constexpr rt::ProjectDescriptor kProject{
     .globalObject = {&rt::GlobalObject::kClassId, &kGlobalCreation, &defaultInstances.global},
     .typeLibrary = {"Lorvane1", 1, 0, 0, &ids::kTypeLibrary, "", ""},
     .objectListId = &ids::kObjectList,
+    .ownCode = {__start_owncode, __stop_owncode},
     .errorHandler = &rt::vbaExceptHandler,
+    .dataArea = {&defaultInstances, sizeof defaultInstances, &workingSpace, sizeof workingSpace},
 };
 
-const rt::ObjectRecord& kFrmSlikeRecord = kObjects[0];
-const rt::ObjectRecord& kFrm3Record = kObjects[1];
-const rt::ObjectRecord& kFGlavniRecord = kObjects[2];
-const rt::ObjectRecord& kFrm1Record = kObjects[3];
-const rt::ObjectRecord& kFrm2Record = kObjects[4];
+const rt::ObjectRecord& kFrmSlikeRecord = recordNamed("frmSlike");
+const rt::ObjectRecord& kFrm3Record = recordNamed("frm3");
+const rt::ObjectRecord& kFGlavniRecord = recordNamed("FGlavni");
+const rt::ObjectRecord& kFrm1Record = recordNamed("frm1");
+const rt::ObjectRecord& kFrm2Record = recordNamed("frm2");
 
 }  // namespace app

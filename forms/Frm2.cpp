@@ -1,9 +1,10 @@
 #include "forms/Frm2.h"
 
+#include "forms/OwnCode.h"
 #include "forms/ReturnToMain.h"
 
 namespace forms::frm2 {
 
-rt::Status Form_Unload(rt::Form& me, std::int16_t& /*cancel*/) { return returnToMain(me); }
+LORVANE_OWN_CODE rt::Status Form_Unload(rt::Form& me, std::int16_t& /*cancel*/) { return returnToMain(me); }
 
 }  // namespace forms::frm2

@@ -2,7 +2,7 @@
 # Installs the Debian packages that the named groups need, skipping what is
 # installed already, so a second run is quick. Groups:
 #   build    compilers, CMake, Ninja, GoogleTest, Google Benchmark
-#   qt       Qt 6 Widgets and fonts (the Linux back end)
+#   qt       Qt 6 Widgets, fonts and xcb (the Linux back end and its display check)
 #   display  a virtual X display, a window manager and X input tools
 #   windows  the mingw-w64 cross compiler and the PE checks
 #   wine     Wine, to run Lorvane1.exe (32-bit)
@@ -12,7 +12,7 @@ set -euo pipefail
 
 declare -A groups=(
     [build]="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3"
-    [qt]="qt6-base-dev qt6-qpa-plugins fonts-liberation fontconfig"
+    [qt]="qt6-base-dev qt6-qpa-plugins fonts-liberation fontconfig libxcb1-dev"
     [display]="xvfb xdotool wmctrl openbox x11-utils imagemagick"
     [windows]="g++-mingw-w64-i686 binutils-mingw-w64-i686 python3-pefile icoutils"
     [wine]="wine wine32:i386"

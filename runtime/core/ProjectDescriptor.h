@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -78,6 +79,21 @@ struct TypeLibrary {
 
 enum class ThreadModel : std::uint8_t { SingleThreaded };
 
+// Where the project's own code begins and where it ends, as the linker placed it.
+struct CodeBounds {
+    const std::byte* begin;
+    const std::byte* end;
+};
+
+// The project's data area: the table of default instances, and the run time's
+// working space for the project. Both start zeroed.
+struct DataArea {
+    void* defaultInstances;
+    std::size_t defaultInstancesSize;
+    void* workingSpace;
+    std::size_t workingSpaceSize;
+};
+
 // Turns a run-time error that left a handler into the run's report; every
 // handler's frame names it.
 using ErrorHandler = void (*)(const RuntimeError& error);
@@ -104,7 +120,9 @@ struct ProjectDescriptor {
     ExternalObject globalObject;
     TypeLibrary typeLibrary;
     const Guid* objectListId;
+    CodeBounds ownCode;  // the event handlers
     ErrorHandler errorHandler;
+    DataArea dataArea;
 };
 
 }  // namespace rt

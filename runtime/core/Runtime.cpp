@@ -4,9 +4,12 @@
 #include <cassert>
 #include <cstdio>
 #include <new>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "runtime/builder/FormBuilder.h"
+#include "runtime/core/ErrorReport.h"
 #include "runtime/core/Operations.h"
 #include "runtime/core/ProjectFit.h"
 #include "runtime/format/DescriptionReader.h"
@@ -16,6 +19,16 @@ namespace rt {
 namespace {
 
 Runtime* theRuntime = nullptr;
+
+// What in a descriptor keeps this run time from running it: a run begins with the
+// start-up form on the one thread, and runs no code of the project before it.
+std::optional<std::string> whyNotRunnable(const ProjectDescriptor& project) {
+    if (project.startupProcedure != nullptr) return "it has a start-up procedure, which this run time does not run";
+    if (project.startupForm == nullptr) return "it names no start-up form";
+    if (project.threadModel != ThreadModel::SingleThreaded || project.threadCount != 1)
+        return "it declares " + std::to_string(project.threadCount) + " threads, and this run time runs one";
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -49,6 +62,11 @@ int Runtime::run() {
 }
 
 bool Runtime::start() {
+    if (const std::optional<std::string> why = whyNotRunnable(project_)) {
+        raise(RuntimeError(status::kInvalidArgument, std::string(project_.name), std::nullopt, member::kStart,
+                           "the project descriptor cannot be run: " + *why));
+        return false;
+    }
     const ObjectRecord& startup = *project_.startupForm;
     try {
         Form& form = fetch(*startup.slot, startup);
@@ -187,10 +205,10 @@ void Runtime::raise(const RuntimeError& error) {
     if (reported_) return;
     reported_ = true;
     ending_ = true;  // nothing more reaches a handler while the report is up
-    std::fprintf(stderr, "%s: run-time error: %s\n", std::string(kReportTitle).c_str(), error.what());
+    const ErrorReport report(error);
+    std::fputs(report.consoleText(kReportTitle).c_str(), stderr);
     std::fflush(stderr);
-    const std::string text = "Run-time error\n\n" + std::string(error.what());
-    backend_.showErrorReport(kReportTitle, text);
+    backend_.showErrorReport(kReportTitle, report.boxText());
     end(kExitAfterError);
 }
 

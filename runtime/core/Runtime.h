@@ -31,9 +31,10 @@ public:
     static Runtime& current();
     static bool exists();
 
-    // The start routine's body: creates the start-up form's default instance,
-    // loads and shows it, runs the message loop until no form is loaded, releases
-    // the default instances and returns the run's exit status.
+    // The start routine's body: reads the descriptor (one that it cannot run is a
+    // run-time error), creates the start-up form's default instance, loads and
+    // shows it, runs the message loop until no form is loaded, releases the
+    // default instances and returns the run's exit status.
     int run();
 
     // The start of a run without its message loop, for tests that drive the loop

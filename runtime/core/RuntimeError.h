@@ -20,6 +20,7 @@ namespace member {
 inline constexpr Member kShow{3, "Show"};      // the form's own interface: after the three lifetime entries
 inline constexpr Member kUnload{3, "Unload"};  // the global object's interface
 inline constexpr Member kCreate{0, "New"};     // the creation of a default instance
+inline constexpr Member kStart{0, "Start"};    // the start of the run from the project descriptor
 }  // namespace member
 
 // A run-time error: raised by a failed creation or a failing status check, it

@@ -284,6 +284,10 @@ bool Reader::readProperties(ByteCursor& body, Record& record) {
             return fail(at, "record size " + grouped(record.size) + " ends the record at offset " +
                                 std::to_string(body.end()) + " before its closing byte ff");
         if (*code == kEndOfRecord) break;
+        // One property at most for each opcode the class knows, which the list always has room for.
+        if (record.properties.size() == known.defs.size())
+            return fail(at, "opcode " + hexByte(*code) + " follows all " + std::to_string(known.defs.size()) +
+                                " properties that " + std::string(className(record.classByte)) + " knows");
         if (*code <= previous)
             return fail(at, "opcode " + hexByte(*code) + " does not ascend after " +
                                 hexByte(static_cast<std::uint8_t>(previous)));
@@ -291,7 +295,6 @@ bool Reader::readProperties(ByteCursor& body, Record& record) {
         if (!def)
             return fail(at, "opcode " + hexByte(*code) + " is not a property of " +
                                 std::string(className(record.classByte)));
-        // Ascending opcodes that the class knows: never more than the list holds.
         Property& property = record.properties.emplace_back();
         property.opcode = *code;
         property.offset = at;

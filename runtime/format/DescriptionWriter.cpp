@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/format/DescriptionReader.h"
 #include "runtime/format/FormatTables.h"
 #include "runtime/format/FormatText.h"
 #include "runtime/format/RecordLayout.h"
@@ -156,7 +157,11 @@ std::vector<std::uint8_t> writeDescription(const FormDescription& description) {
     }
     out.put(kEndOfDescription);
     out.patch(kRemainingLengthOffset, size32(form, out.size() - kRemainingLengthOffset, "description"));
-    return out.take();
+    std::vector<std::uint8_t> bytes = out.take();
+    // The reader is the one judge of a description: what it would refuse is never written.
+    if (const auto read = readDescription(bytes); !read)
+        refuse(form, "it would not read back: " + read.error().message());
+    return bytes;
 }
 
 }  // namespace rt::format

@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QScreen>
 #include <QString>
-#include <QTimerEvent>
+#include <QWindow>
+
+#include "runtime/backend/CentredPlace.h"
 
 namespace rt::qt {
 
-FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose)
-    : placement_(spec.placement), onClose_(std::move(onClose)) {
+FormWindow::FormWindow(const WindowSpec& spec, CloseHandler onClose, QMargins& lastFrame)
+    : placement_(spec.placement), onClose_(std::move(onClose)), lastFrame_(lastFrame) {
     const QString formName = QString::fromLatin1(spec.formName.data(), static_cast<qsizetype>(spec.formName.size()));
     setWindowTitle(QString::fromLatin1(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
     setObjectName(formName);
@@ -25,24 +27,15 @@ void FormWindow::addFocusable(QWidget* control, int tabPlace) {
     focusables_.emplace(after, tabPlace, control);
 }
 
-namespace {
-constexpr int kPlacingCheckMs = 50;
-constexpr int kSettledTicks = 3;
-constexpr qint64 kPlacingLimitMs = 3000;
-}  // namespace
-
 void FormWindow::showPlaced() {
     orderTabChain();
     if (placement_ == Placement::CentreScreen) {
         create();  // a platform window that knows its frame, where the platform tells it before showing
-        centreOnScreen();
-        placing_ = true;
-        settledTicks_ = 0;
-        placingFor_.start();
-        placingCheck_.start(kPlacingCheckMs, this);
+        const QMargins frame = windowHandle()->frameMargins();  // none until a window manager framed it
+        askForPlace(centredClientPosition(frame.isNull() ? lastFrame_ : frame));
     }
     show();
-    keepCentred(false);
+    keepPlacing();
     if (QWidget* first = firstFocusable()) first->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
 }
@@ -54,13 +47,6 @@ void FormWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void FormWindow::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == placingCheck_.timerId())
-        keepCentred(true);
-    else
-        QWidget::timerEvent(event);
-}
-
 bool FormWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
@@ -69,7 +55,7 @@ bool FormWindow::event(QEvent* event) {
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::WindowActivate:
-            keepCentred(false);
+            keepPlacing();
             break;
         default:
             break;
@@ -77,56 +63,46 @@ bool FormWindow::event(QEvent* event) {
     return handled;
 }
 
-// From an event: put the window back if it is off the centre. From the timer:
-// also count how long it has stood centred inside a frame, and end the placing
-// once that has lasted, since right after a move Qt reports the asked-for place
-// and the window system's own word on it can come later.
-void FormWindow::keepCentred(bool tick) {
-    if (!placing_ || !isVisible()) return;
-    if (placingFor_.elapsed() > kPlacingLimitMs) {
-        stopPlacing();
-    } else if (!isCentred()) {
-        centreOnScreen();
-        settledTicks_ = 0;
-    } else if (tick && !frameMargins().isNull() && ++settledTicks_ >= kSettledTicks) {
-        stopPlacing();  // centred inside the frame it keeps: placed
-    }
+// Where the client area goes so that the frame around it is centred on the
+// screen's work area, or kept with its title bar on it where it does not fit.
+QPoint FormWindow::centredClientPosition(const QMargins& frame) const {
+    const QRect work = screen()->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    const PixelRect place =
+        centredPlace({work.x(), work.y(), work.width(), work.height()}, outer.width(), outer.height());
+    return {place.x + frame.left(), place.y + frame.top()};
 }
-
-void FormWindow::stopPlacing() {
-    placing_ = false;
-    placingCheck_.stop();
-}
-
-// move() places the frame of a top-level window, so the frame is what is centred.
-// The frame this window has, or, while the window manager has not framed it yet,
-// the frame it gave the last window: every window here gets the same kind.
-QMargins FormWindow::expectedFrame() const {
-    static QMargins lastSeen;
-    const QMargins now = frameMargins();
-    if (!now.isNull()) lastSeen = now;
-    return now.isNull() ? lastSeen : now;
-}
-
-// Where the client area goes so that the frame around it is centred on the screen.
-QPoint FormWindow::centredClientPosition() const {
-    const QMargins frame = expectedFrame();
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(screen()->availableGeometry().center());
-    return outer.topLeft() + QPoint(frame.left(), frame.top());
-}
-
-bool FormWindow::isCentred() const { return geometry().topLeft() == centredClientPosition(); }
 
 // The client's own place is asked for, not the frame's: a window manager honours
 // that the same way whether or not it has framed the window yet.
-void FormWindow::centreOnScreen() { setGeometry(QRect(centredClientPosition(), size())); }
+void FormWindow::askForPlace(const QPoint& clientPosition) {
+    askedPlace_ = clientPosition;
+    setGeometry(QRect(clientPosition, size()));
+}
 
-QMargins FormWindow::frameMargins() const {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+// Called at each event that may tell of the window's place or frame.
+void FormWindow::keepPlacing() {
+    if (!askedPlace_ || !isVisible()) return;
+    const QWindow* platformWindow = windowHandle();
+    const bool onScreen = platformWindow != nullptr && platformWindow->isExposed();
+    if (geometry().topLeft() != *askedPlace_) {
+        if (onScreen)
+            askedPlace_.reset();  // moved by the user or the window manager: theirs to place
+        else
+            askForPlace(*askedPlace_);  // placed by the window manager's own rules before anyone saw it
+        return;
+    }
+    if (!onScreen) return;
+    // On the screen: a window manager that frames windows has framed it by now,
+    // and the window system reports the frame it has, or that it has none.
+    const QMargins frame = platformWindow->frameMargins();
+    lastFrame_ = frame;
+    const QPoint wanted = centredClientPosition(frame);
+    if (wanted != *askedPlace_) {
+        askForPlace(wanted);
+        return;
+    }
+    askedPlace_.reset();  // at the asked place in the frame it has: placed
 }
 
 void FormWindow::orderTabChain() {

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include <QBasicTimer>
-#include <QElapsedTimer>
 #include <QMargins>
+#include <QPoint>
 #include <QWidget>
 
 #include "runtime/backend/Backend.h"
 
 class QCloseEvent;
 class QEvent;
-class QTimerEvent;
 
 namespace rt::qt {
 
@@ -25,7 +24,9 @@ public:
     // Called for each close request; returns true to let the window close.
     using CloseHandler = std::function<bool()>;
 
-    FormWindow(const WindowSpec& spec, CloseHandler onClose);
+    // lastFrame is the back end's: the frame that the window system gave the last
+    // window placed, read and updated by each window it places.
+    FormWindow(const WindowSpec& spec, CloseHandler onClose, QMargins& lastFrame);
 
     // Controls that take the focus, visited by Tab in ascending tab place (of one place, in the order added).
     void addFocusable(QWidget* control, int tabPlace);
@@ -37,32 +38,26 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    QMargins expectedFrame() const;
-    QPoint centredClientPosition() const;
-    void centreOnScreen();
-    bool isCentred() const;
-    void keepCentred(bool tick);
-    void stopPlacing();
-    QMargins frameMargins() const;
+    QPoint centredClientPosition(const QMargins& frame) const;
+    void askForPlace(const QPoint& clientPosition);
+    void keepPlacing();
     void orderTabChain();
     QWidget* firstFocusable() const;
 
     Placement placement_;
     CloseHandler onClose_;
+    QMargins& lastFrame_;
     std::vector<std::pair<int, QWidget*>> focusables_;  // in tab order; of one place, in the order added
-    // A window manager frames and places the window after it is shown, in steps
-    // whose events may come in any order or not at all. Until the window has stood
-    // centred inside a frame for a few timer ticks (or a short while has passed),
-    // every geometry event and the timer put it back in the centre; after that it
-    // is the user's to move. A basic timer, not a QTimer: a window is built at
-    // every load, and a QTimer is one more object to make, connect and destroy.
-    bool placing_ = false;
-    int settledTicks_ = 0;
-    QBasicTimer placingCheck_;
-    QElapsedTimer placingFor_;
+    // While the window is being placed: the client position last asked for. The
+    // window is shown there with the frame the last window got; once it is on
+    // the screen, the frame it has now is known and the place is asked again if
+    // that frame differs. Then the place is the user's. A move that the window
+    // did not ask for ends the placing at once if the window is on the screen;
+    // before that nobody can have moved it, and a window manager that placed it
+    // by its own rules is asked again.
+    std::optional<QPoint> askedPlace_;
 };
 
 }  // namespace rt::qt

@@ -49,8 +49,8 @@ int QtBackend::logicalDpi() const {
 
 Status QtBackend::createWindow(const WindowSpec& spec, WindowId& window) {
     const WindowId id = ++lastWindow_;
-    auto* formWindow = new FormWindow(spec, [this, id] { return closeRequested(id); });
-    if (spec.iconGroup != 0 && !icon().isNull()) formWindow->setWindowIcon(icon());
+    auto* formWindow = new FormWindow(spec, [this, id] { return closeRequested(id); }, lastFrame_);
+    if (spec.iconGroup == kApplicationIconGroup && !icon().isNull()) formWindow->setWindowIcon(icon());
     windows_.emplace(id, formWindow);
     window = id;
     return status::kOk;

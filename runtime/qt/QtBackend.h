@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
 #include <QPixmap>
 #include <QPointer>
 
@@ -55,6 +56,7 @@ private:
     const QFont& font(const FontSpec& spec);
 
     BackendListener* listener_ = nullptr;
+    QMargins lastFrame_;      // the frame the window system gave the last window placed
     std::optional<QIcon> icon_;  // made at the first window that shows it, shared by every window after
     std::map<WindowId, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> destroyed_;  // hidden, waiting for their deferred deletion

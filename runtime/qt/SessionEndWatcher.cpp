@@ -37,8 +37,11 @@ SessionEndWatcher::SessionEndWatcher(std::function<void()> onSessionEnd) : onSes
         action.sa_handler = &noteSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &action, &previousTerm_);
-        sigaction(SIGINT, &action, &previousInt_);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], nullptr, &previous_[i]);
+            if (kSignals[i] == SIGHUP && previous_[i].sa_handler == SIG_IGN) continue;
+            sigaction(kSignals[i], &action, nullptr);
+        }
         handlersInstalled_ = true;
     }
 #if QT_CONFIG(sessionmanager)
@@ -72,8 +75,7 @@ void SessionEndWatcher::endSession() {
 
 void SessionEndWatcher::restoreSignalHandlers() {
     if (!handlersInstalled_) return;
-    sigaction(SIGTERM, &previousTerm_, nullptr);
-    sigaction(SIGINT, &previousInt_, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
     handlersInstalled_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/backend/CentredPlace.h"
 #include "runtime/win32/DibBitmap.h"
 #include "runtime/win32/GdiObjects.h"
 #include "runtime/win32/WideText.h"
@@ -72,8 +73,9 @@ HWND FormWindow::createChild(const wchar_t* windowClass, const std::wstring& tex
                            nullptr);
 }
 
+// One line, cut at the label's edge rather than wrapped, as on every back end.
 Status FormWindow::addLabel(const LabelSpec& spec, HFONT font) {
-    const HWND label = createChild(L"STATIC", widenBytes(spec.text), SS_LEFT | SS_NOPREFIX, spec.rect, 0);
+    const HWND label = createChild(L"STATIC", widenBytes(spec.text), SS_LEFTNOWORDWRAP | SS_NOPREFIX, spec.rect, 0);
     if (label == nullptr) return status::kOutOfMemory;
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return status::kOk;
@@ -121,17 +123,16 @@ void FormWindow::show() {
     if (lastFocus_ != nullptr) SetFocus(lastFocus_);
 }
 
-// The whole window, frame included, is centred on the work area of the screen.
+// The whole window, frame included, is centred on the work area of the screen,
+// or kept with its title bar inside it where it does not fit.
 void FormWindow::centreOnWorkArea() {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT frame{};
     GetWindowRect(window_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int x = work.left + (work.right - work.left - width) / 2;
-    const int y = work.top + (work.bottom - work.top - height) / 2;
-    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelRect place = centredPlace({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                         frame.right - frame.left, frame.bottom - frame.top);
+    SetWindowPos(window_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool FormWindow::handleKey(const MSG& message) {

@@ -9,10 +9,10 @@ using Navigation = RunFixture;
 
 TEST_F(Navigation, StartShowsOnlyTheMainFormCentredAndFillsOnlyItsSlot) {
     ASSERT_TRUE(runtime->start());
-    const auto& slots = app::defaultInstances;
-    ASSERT_NE(slots.FGlavni, nullptr);
-    EXPECT_EQ(slots.FGlavni->referenceCount(), 1u);
-    EXPECT_TRUE(!slots.frmSlike && !slots.frm1 && !slots.frm2 && !slots.frm3 && !slots.global);
+    ASSERT_NE(slotOf("FGlavni"), nullptr);
+    EXPECT_EQ(slotOf("FGlavni")->referenceCount(), 1u);
+    EXPECT_TRUE(!slotOf("frmSlike") && !slotOf("frm1") && !slotOf("frm2") && !slotOf("frm3") &&
+                !app::defaultInstances.global);
     ASSERT_EQ(backend.windows().size(), 1u);
     const auto& window = backend.windows().begin()->second;
     EXPECT_EQ(window.formName, "FGlavni");
@@ -29,7 +29,7 @@ class EachButton : public RunFixture, public ::testing::WithParamInterface<std::
 TEST_P(EachButton, OpensItsFormThenUnloadsTheMainForm) {
     const auto [button, opens] = GetParam();
     ASSERT_TRUE(runtime->start());
-    rt::Form* main = app::defaultInstances.FGlavni;
+    rt::Form* main = slotOf("FGlavni");
     press(button);
     EXPECT_EQ(windowOf("FGlavni"), rt::kNoWindow);
     ASSERT_NE(windowOf(opens), rt::kNoWindow);
@@ -37,13 +37,13 @@ TEST_P(EachButton, OpensItsFormThenUnloadsTheMainForm) {
     EXPECT_EQ(backend.windows().at(windowOf(opens)).placement, rt::Placement::CentreScreen);
     EXPECT_EQ(loadedCount(), 1u);
     EXPECT_FALSE(main->isLoaded());
-    EXPECT_EQ(app::defaultInstances.FGlavni, main) << "unloading leaves the instance in its slot";
+    EXPECT_EQ(slotOf("FGlavni"), main) << "unloading leaves the instance in its slot";
     EXPECT_NE(app::defaultInstances.global, nullptr);
 
     close(opens);
     EXPECT_EQ(windowOf(opens), rt::kNoWindow);
     EXPECT_NE(windowOf("FGlavni"), rt::kNoWindow);
-    EXPECT_EQ(app::defaultInstances.FGlavni, main) << "the same instance comes back, loaded anew";
+    EXPECT_EQ(slotOf("FGlavni"), main) << "the same instance comes back, loaded anew";
     EXPECT_TRUE(main->isLoaded());
     EXPECT_EQ(loadedCount(), 1u);
     EXPECT_FALSE(backend.quitStatus) << "closing a secondary form never ends the run";
@@ -65,17 +65,17 @@ TEST_F(Navigation, FirstPressFillsTargetThenGlobalAndLaterPressesMakeNothing) {
     runtime->setHook(&hook);
     ASSERT_TRUE(runtime->start());
     press(kCommand1);
-    rt::Form* first = app::defaultInstances.frm1;
+    rt::Form* first = slotOf("frm1");
     close("frm1");
     press(kCommand3);
     close("frm3");
     const std::size_t live = rt::Object::liveCount();
     press(kCommand1);
-    EXPECT_EQ(app::defaultInstances.frm1, first);
+    EXPECT_EQ(slotOf("frm1"), first);
     close("frm1");
     EXPECT_EQ(rt::Object::liveCount(), live);
     EXPECT_EQ(hook.made, (std::vector<std::string>{"FGlavni", "frm1", "Global", "frm3"}));
-    EXPECT_EQ(app::defaultInstances.frmSlike, nullptr);
+    EXPECT_EQ(slotOf("frmSlike"), nullptr);
     runtime->setHook(nullptr);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Navigation, RoundTripsKeepOneFormLoadedBetweenEventsAndMakeNoInstances) {
         ASSERT_EQ(loadedCount(), 1u);
     }
     EXPECT_EQ(rt::Object::liveCount(), live);
-    EXPECT_EQ(app::defaultInstances.FGlavni->referenceCount(), 1u);
+    EXPECT_EQ(slotOf("FGlavni")->referenceCount(), 1u);
     EXPECT_GE(watch.fewestLoaded, 1u);
     runtime->setHook(nullptr);
 }
@@ -133,11 +133,10 @@ TEST_F(Navigation, RoundTripsKeepOneFormLoadedBetweenEventsAndMakeNoInstances) {
 struct ReferenceWatch : rt::OperationHook {
     std::vector<std::string> seen;
     rt::Status before(rt::Operation op, std::string_view name) override {
-        const auto& slots = app::defaultInstances;
         if (op == rt::Operation::Unload && name == "FGlavni")
-            seen.push_back("unload FGlavni: " + std::to_string(slots.FGlavni->referenceCount()));
-        if (op == rt::Operation::Show && name == "FGlavni" && slots.frm2)
-            seen.push_back("show FGlavni: frm2 " + std::to_string(slots.frm2->referenceCount()));
+            seen.push_back("unload FGlavni: " + std::to_string(RunFixture::slotOf("FGlavni")->referenceCount()));
+        if (op == rt::Operation::Show && name == "FGlavni" && RunFixture::slotOf("frm2"))
+            seen.push_back("show FGlavni: frm2 " + std::to_string(RunFixture::slotOf("frm2")->referenceCount()));
         return rt::status::kOk;
     }
 };
@@ -147,11 +146,11 @@ TEST_F(Navigation, HandlersHoldTheirReferencesOnlyWhileTheyRun) {
     runtime->setHook(&watch);
     ASSERT_TRUE(runtime->start());
     press(kCommand4);
-    EXPECT_EQ(app::defaultInstances.FGlavni->referenceCount(), 1u);
-    EXPECT_EQ(app::defaultInstances.frm2->referenceCount(), 1u);
+    EXPECT_EQ(slotOf("FGlavni")->referenceCount(), 1u);
+    EXPECT_EQ(slotOf("frm2")->referenceCount(), 1u);
     EXPECT_EQ(app::defaultInstances.global->referenceCount(), 1u);
     close("frm2");
-    EXPECT_EQ(app::defaultInstances.frm2->referenceCount(), 1u);
+    EXPECT_EQ(slotOf("frm2")->referenceCount(), 1u);
     // The slot's, the handler's own and the temporary's; then the slot's and the handler's.
     EXPECT_EQ(watch.seen, (std::vector<std::string>{"unload FGlavni: 3", "show FGlavni: frm2 2"}));
     runtime->setHook(nullptr);

@@ -11,6 +11,7 @@
 
 #include "runtime/format/DescriptionReader.h"
 #include "tests/app_qt/QtRunFixture.h"
+#include "tests/app_qt/ReportOnScreen.h"
 
 namespace app_qt {
 namespace {
@@ -82,18 +83,21 @@ TEST_P(BrokenDescription, FailsTheStartWithAReportThatNamesTheOffsetAndTheRecord
         text = box.text();
         mainMadeButNotLoaded = mainSlot != nullptr && !mainSlot->isLoaded();
         anyWindowUp = !visibleFormWindows().empty();
+        expectReportWhollyVisible(box, std::string("broken-") + GetParam().name);
     };
     EXPECT_EQ(runWithSteps({}), rt::Runtime::kExitAfterError);
 
     ASSERT_TRUE(text.has_value()) << "no report came up";
     EXPECT_EQ(reportsSeen(), 1);
     const std::string says = "FGlavni: " + std::string(GetParam().record) + " at offset " + std::to_string(faultAt);
-    EXPECT_TRUE(text->contains(QString::fromStdString(says))) << text->toStdString() << "\nshould say: " << says;
+    // The report breaks its reason into short lines.
+    const QString said = QString(*text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(said.contains(QString::fromStdString(says))) << text->toStdString() << "\nshould say: " << says;
     EXPECT_TRUE(text->contains("0x800A0141")) << text->toStdString();
     EXPECT_TRUE(mainMadeButNotLoaded);
     EXPECT_FALSE(anyWindowUp);
     EXPECT_EQ(globalObjectSlot, nullptr);
-    EXPECT_EQ(app::defaultInstances.FGlavni, nullptr) << "the program's own table is not the one in use";
+    EXPECT_EQ(*app::kFGlavniRecord.slot, nullptr) << "the program's own table is not the one in use";
     settle();
     EXPECT_TRUE(formWindows().empty());
 }

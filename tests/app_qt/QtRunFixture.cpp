@@ -37,7 +37,8 @@ void QtRunFixture::SetUp() {
     ASSERT_EQ(rt::Object::liveCount(), 0u) << "an earlier test leaked objects";
     ASSERT_TRUE(formWindows().empty()) << "an earlier test left windows";
     backend = std::make_unique<rt::qt::QtBackend>();
-    runtime = std::make_unique<rt::Runtime>(project(), *backend);
+    refusing = std::make_unique<testing_support::RefusingBackend>(*backend);
+    runtime = std::make_unique<rt::Runtime>(project(), *refusing);
     runtime->setHook(&hook);
     reports_ = std::make_unique<ReportDismisser>([this](QMessageBox& box) {
         if (onReport)
@@ -56,6 +57,7 @@ void QtRunFixture::TearDown() {
     for (const rt::ObjectRecord& record : project().objects)
         EXPECT_EQ(*record.slot, nullptr) << record.name << "'s slot is emptied at the end of the run";
     EXPECT_EQ(globalSlot(), nullptr);
+    refusing.reset();
     backend.reset();
     settle();
     EXPECT_TRUE(formWindows().empty()) << "a form window outlived its back end";

@@ -18,6 +18,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/QtBackend.h"
+#include "tests/support/RefusingBackend.h"
 
 class QMessageBox;
 class QPushButton;
@@ -33,6 +34,14 @@ inline constexpr MainButton kOpensFrm1{"Uradi nesto (Form1)", "frm1"};  // Comma
 inline constexpr MainButton kOpensFrm2{"Uradi nesto (Form2)", "frm2"};  // Command4
 inline constexpr MainButton kOpensFrm3{"Uradi nesto(Form3)", "frm3"};   // Command3
 inline constexpr MainButton kMainButtons[] = {kOpensFrm1, kOpensFrm2, kOpensFrm3};
+
+// The button that opens a secondary form.
+inline const MainButton& buttonOpening(std::string_view form) {
+    for (const MainButton& button : kMainButtons)
+        if (button.opens == form) return button;
+    ADD_FAILURE() << "no button opens " << form;
+    return kMainButtons[0];
+}
 
 inline const char* nameOf(rt::Operation operation) {
     switch (operation) {
@@ -108,6 +117,8 @@ protected:
     int reportsSeen() const { return reports_ ? reports_->reports() : 0; }
 
     std::unique_ptr<rt::qt::QtBackend> backend;
+    // What the run talks to: the real back end, which a test may make refuse one call.
+    std::unique_ptr<testing_support::RefusingBackend> refusing;
     WatchHook hook;
     std::unique_ptr<rt::Runtime> runtime;
 

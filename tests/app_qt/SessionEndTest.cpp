@@ -12,6 +12,7 @@ namespace {
 
 struct SessionEndCase {
     const char* name;
+    int signal;
     std::vector<MainButton> pressedBefore;  // presses before the signal, each leaving its form up
     std::vector<std::string> operations;    // the Shows and Unloads that the session's end makes
 };
@@ -26,11 +27,11 @@ bool signalIsCaught(int signal) {
     return current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
 }
 
-// A termination signal, raised in this process, ends the session: every loaded form is
+// A signal that ends the session, raised in this process, ends the session: every loaded form is
 // unloaded once, the form an Unload handler brings back included, and the run ends cleanly.
 TEST_P(SessionEndOnQt, UnloadsEachLoadedFormOnceAndEndsWithStatusZero) {
     const SessionEndCase& c = GetParam();
-    ASSERT_TRUE(signalIsCaught(SIGTERM)) << "the signal would end the test process itself";
+    ASSERT_TRUE(signalIsCaught(c.signal)) << "the signal would end the test process itself";
     std::vector<std::string> operations;
     bool watching = false;
     hook.onBefore = [&](rt::Operation op, std::string_view name) {
@@ -43,7 +44,7 @@ TEST_P(SessionEndOnQt, UnloadsEachLoadedFormOnceAndEndsWithStatusZero) {
     for (const MainButton& button : c.pressedBefore) steps.emplace_back([&, button] { press(button); });
     steps.emplace_back([&] {
         watching = true;
-        std::raise(SIGTERM);
+        std::raise(c.signal);
     });
     EXPECT_EQ(runWithSteps(std::move(steps)), 0);
 
@@ -58,8 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
     OpenForms, SessionEndOnQt,
     ::testing::Values(
         // frm2's handler shows the main form again, and that main form is unloaded too.
-        SessionEndCase{"WhileFrm2IsOpen", {kOpensFrm2}, {"unload frm2", "show FGlavni", "unload FGlavni"}},
-        SessionEndCase{"WhileOnlyTheMainFormIsOpen", {}, {"unload FGlavni"}}),
+        SessionEndCase{"WhileFrm2IsOpen", SIGTERM, {kOpensFrm2}, {"unload frm2", "show FGlavni", "unload FGlavni"}},
+        SessionEndCase{"WhileOnlyTheMainFormIsOpen", SIGTERM, {}, {"unload FGlavni"}},
+        // The terminal that started the program closes.
+        SessionEndCase{"HangUpWhileFrm1IsOpen", SIGHUP, {kOpensFrm1}, {"unload frm1", "show FGlavni", "unload FGlavni"}},
+        SessionEndCase{"HangUpWhileOnlyTheMainFormIsOpen", SIGHUP, {}, {"unload FGlavni"}},
+        SessionEndCase{"QuitWhileFrm3IsOpen", SIGQUIT, {kOpensFrm3}, {"unload frm3", "show FGlavni", "unload FGlavni"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

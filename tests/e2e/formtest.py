@@ -6,7 +6,7 @@ import contextlib
 import time
 import unittest
 
-from xsession import ARGS, XSession
+from xsession import ARGS, SCREEN_HEIGHT, SCREEN_WIDTH, XSession
 
 MAIN = "FGlavni"
 SECONDARY_FORMS = ("frm1", "frm2", "frm3")
@@ -39,11 +39,19 @@ def opener_of(form):
 
 
 class FormsTestCase(unittest.TestCase):
-    """One X session per class; one run of the program per test, started in setUp."""
+    """One X session per class; one run of the program per test, started in setUp.
+
+    A class may ask for another screen, no window manager, or more in the
+    program's environment (such as a Qt scale factor)."""
+
+    SCREEN = (SCREEN_WIDTH, SCREEN_HEIGHT)
+    WINDOW_MANAGER = True
+    PROGRAM_ENV = {}
 
     @classmethod
     def setUpClass(cls):
-        cls.session = XSession().__enter__()
+        cls.session = XSession(*cls.SCREEN, window_manager=cls.WINDOW_MANAGER).__enter__()
+        cls.session.env.update(cls.PROGRAM_ENV)
 
     @classmethod
     def tearDownClass(cls):
@@ -102,20 +110,24 @@ class FormsTestCase(unittest.TestCase):
 
     # ---- checks
 
-    def placement_problem(self, window, what):
+    def placement_problem(self, window, what, slack=CENTRING_SLACK):
         """None when the window is centred at its designed size, else what is wrong with it."""
         def check():
             _, _, width, height = self.session.client_rect(window)
             if (width, height) != CLIENT_SIZE:
                 return f"{what}: client size {width}x{height}"
             dx, dy = self.session.centring_error(window)
-            if max(abs(dx), abs(dy)) > CENTRING_SLACK:
+            if max(abs(dx), abs(dy)) > slack:
                 return f"{what}: frame centre {dx:+} px across and {dy:+} px down from the screen's, frame at " \
                        f"{self.session.frame_rect(window)}"
             return None
 
-        # The window manager may place the frame a moment after the window is mapped: wait
-        # until the window is centred, or has stood still for a while, or time is up.
+        return self.settled_problem(window, check)
+
+    def settled_problem(self, window, check):
+        """What check() finds wrong with the window once it is placed: None as soon as nothing is,
+        else what is wrong once the window has stood still for a while, or time is up."""
+        # The window manager may place the frame a moment after the window is mapped.
         deadline = time.monotonic() + PLACEMENT_SECONDS
         rect, still_since = None, time.monotonic()
         while True:

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "TestForms.h"
@@ -28,6 +29,16 @@ void setU32(Bytes& b, std::size_t at, std::uint32_t v) {
 
 std::uint32_t u32At(const Bytes& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+// Puts `extra` in front of the record's closing byte, with the record size and the remaining length grown to
+// match; returns where it went.
+std::size_t insertBeforeClosingByte(Bytes& b, const fmt::Record& r, std::initializer_list<std::uint8_t> extra) {
+    const std::size_t at = r.offset + r.size - 1;
+    b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), extra);
+    setU32(b, r.offset, static_cast<std::uint32_t>(r.size + extra.size()));
+    setU32(b, 89, static_cast<std::uint32_t>(b.size() - 89));
+    return at;
 }
 
 // The valid description every case breaks once: everyKindForm with a 3 x 2 bitmap.
@@ -72,8 +83,11 @@ const Broken kBroken[] = {
     {"class identity", [](Bytes& b, const Valid&) { b[40] ^= 1; return 37u; }, "header", "is not that of Form"},
     {"reserved byte", [](Bytes& b, const Valid&) { b[70] = 1; return 70u; }, "header", "reserved byte is not zero"},
     {"last reserved byte", [](Bytes& b, const Valid&) { b[88] = 1; return 88u; }, "header", "reserved byte is not zero"},
-    {"remaining length",
+    {"remaining length one too large",
      [](Bytes& b, const Valid&) { setU32(b, 89, u32At(b, 89) + 1); return 89u; }, "header",
+     "is not the description's size less 89"},
+    {"remaining length one too small",
+     [](Bytes& b, const Valid&) { setU32(b, 89, u32At(b, 89) - 1); return 89u; }, "header",
      "is not the description's size less 89"},
 
     // Record sizes.
@@ -142,6 +156,27 @@ const Broken kBroken[] = {
          return at;
      },
      "control record 1 (Styled)", "opcode 0x05 does not ascend after 0x05"},
+    {"lower opcode after a higher one",
+     [](Bytes& b, const Valid& v) {
+         const std::size_t at = Valid::at(v.styled(), op::label::kTabPlace);
+         b[at] = op::label::kCaption;
+         return at;
+     },
+     "control record 1 (Styled)", "opcode 0x01 does not ascend after 0x05"},
+    {"one property more than Form knows",
+     [](Bytes& b, const Valid& v) { return insertBeforeClosingByte(b, v.form(), {0x47, 0x00}); }, "form record Every",
+     "opcode 0x47 follows all 5 properties that Form knows"},
+    {"one property more than Label knows",
+     [](Bytes& b, const Valid& v) { return insertBeforeClosingByte(b, v.styled(), {0x30, 0x00}); },
+     "control record 1 (Styled)", "opcode 0x30 follows all 4 properties that Label knows"},
+    {"one property more than CommandButton knows, its last repeated",
+     [](Bytes& b, const Valid& v) { return insertBeforeClosingByte(b, v.push(), {op::button::kTabPlace, 0x00, 0x00}); },
+     "control record 2 (Push)", "opcode 0x11 follows all 3 properties that CommandButton knows"},
+    {"one property more than Image knows",
+     [](Bytes& b, const Valid& v) {
+         return insertBeforeClosingByte(b, v.image(), {op::image::kRect, 0, 0, 0, 0, 0, 0, 0, 0});
+     },
+     "control record 4 (Picture)", "opcode 0x03 follows all 2 properties that Image knows"},
     {"opcode unknown for Label",
      [](Bytes& b, const Valid& v) {
          const std::size_t at = Valid::at(v.styled(), op::label::kRect);
@@ -276,6 +311,26 @@ TEST(BrokenDescription, MessageNamesRecordOffsetAndRule) {
     EXPECT_EQ(fmt::readDescription(bytes).error().message(),
               "control record 4 at offset " + std::to_string(valid().image().offset) + ": record size 70,000 runs past the end (" +
                   std::to_string(bytes.size()) + " bytes)");
+}
+
+// Whatever one byte of a description is changed to, the reader answers with the model or its error and lets
+// nothing else escape; and what it accepts writes back to the same bytes.
+TEST(ChangedDescription, EveryByteToEachOfSomeValuesIsReadOrRefused) {
+    const Bytes& good = valid().bytes;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0xff}, static_cast<std::uint8_t>(good[at] + 1)}) {
+            Bytes bytes = good;
+            bytes[at] = value;
+            try {
+                const auto read = fmt::readDescription(bytes);
+                if (read) {
+                    EXPECT_EQ(fmt::writeDescription(read.value()), bytes) << "offset " << at;
+                }
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "offset " << at << " set to " << int(value) << ": " << e.what();
+            }
+        }
+    }
 }
 
 // Each header field cut short fails at the field's first byte: the cursor does not move on a failed read.

@@ -21,8 +21,6 @@ TEST(Logo, IsThe383By124TwentyFourBitBitmapEveryImageCarries) {
     EXPECT_EQ(u32At(logo, 22), 124u);  // positive: bottom-up
     EXPECT_EQ(u32At(logo, 34), 142848u);
     for (std::size_t at = 38; at < 54; at += 4) EXPECT_EQ(u32At(logo, at), 0u) << "field at " << at;
-    EXPECT_EQ(383 * 15, 5745);  // the Image1 rectangle at 15 twips a pixel
-    EXPECT_EQ(124 * 15, 1860);
 }
 
 TEST(Logo, RowsOf1152BytesEndInThreeZeroBytes) {

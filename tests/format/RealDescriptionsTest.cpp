@@ -1,59 +1,77 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "FormDescriptions.h"
-#include "app/Identities.h"
 #include "runtime/format/DescriptionReader.h"
-#include "runtime/format/FormatTables.h"
+#include "tests/support/FixedValues.h"
 
+// The five stored descriptions, byte for byte and value for value, against the
+// values written out in FixedValues.h. Opcodes, class bytes and sizes come from
+// there too, never from the format's own tables.
 namespace {
 
 namespace fd = forms::descriptions;
 namespace fmt = rt::format;
-namespace op = rt::format::opcode;
-using rt::ClassByte;
 using Bytes = std::vector<std::uint8_t>;
 
-struct ControlLayout {
-    std::string_view name;
-    std::uint8_t index;
-    ClassByte classByte;
-    std::uint32_t recordSize;
-};
+std::span<const std::uint8_t> storedDescription(std::string_view form) {
+    if (form == "FGlavni") return fd::kFGlavni;
+    if (form == "frm1") return fd::kFrm1;
+    if (form == "frm2") return fd::kFrm2;
+    if (form == "frm3") return fd::kFrm3;
+    if (form == "frmSlike") return fd::kFrmSlike;
+    throw std::invalid_argument("no form " + std::string(form));
+}
 
-struct FormLayout {
-    std::string_view name;
-    std::span<const std::uint8_t> bytes;
-    std::size_t totalSize;
-    std::uint32_t formRecordSize;
-    std::uint8_t highestControlIndex;
-    rt::Guid formId;
-    rt::Guid interfaceId;
-    std::vector<ControlLayout> controls;
-};
+const fixed::ClassValues& classNamed(std::string_view name) {
+    for (const fixed::ClassValues& c : fixed::kClasses)
+        if (c.name == name) return c;
+    throw std::invalid_argument("no class " + std::string(name));
+}
 
-const std::vector<FormLayout>& forms() {
-    static const std::vector<FormLayout> layouts = {
-        {"FGlavni", fd::kFGlavni, 143460, 64, 6, app::ids::kFGlavniForm, app::ids::kFGlavniInterface,
-         {{"Command4", 1, ClassByte::CommandButton, 53},
-          {"Command3", 2, ClassByte::CommandButton, 52},
-          {"Command1", 3, ClassByte::CommandButton, 53},
-          {"Label2", 4, ClassByte::Label, 84},
-          {"Label1", 5, ClassByte::Label, 113},
-          {"Image1", 6, ClassByte::Image, 142940}}},
-        {"frm1", fd::kFrm1, 143296, 61, 6, app::ids::kFrm1Form, app::ids::kFrm1Interface,
-         {{"Label2", 4, ClassByte::Label, 84}, {"Label1", 5, ClassByte::Label, 113}, {"Image1", 6, ClassByte::Image, 142940}}},
-        {"frm2", fd::kFrm2, 143296, 61, 6, app::ids::kFrm2Form, app::ids::kFrm2Interface,
-         {{"Label2", 4, ClassByte::Label, 84}, {"Label1", 5, ClassByte::Label, 113}, {"Image1", 6, ClassByte::Image, 142940}}},
-        {"frm3", fd::kFrm3, 143296, 61, 3, app::ids::kFrm3Form, app::ids::kFrm3Interface,
-         {{"Label2", 3, ClassByte::Label, 84}, {"Label1", 2, ClassByte::Label, 113}, {"Image1", 1, ClassByte::Image, 142940}}},
-        {"frmSlike", fd::kFrmSlike, 143101, 65, 1, app::ids::kFrmSlikeForm, app::ids::kFrmSlikeInterface,
-         {{"Image1", 1, ClassByte::Image, 142940}}},
+std::uint8_t opcodeOf(std::string_view className, std::string_view property) {
+    for (const fixed::Property& p : classNamed(className).properties)
+        if (p.name == property) return p.opcode;
+    throw std::invalid_argument("no property " + std::string(property));
+}
+
+const fixed::ControlValues& controlValues(std::string_view name) {
+    for (const fixed::ControlValues& c : fixed::kControls)
+        if (c.name == name) return c;
+    throw std::invalid_argument("no control " + std::string(name));
+}
+
+// An identity in the stored byte layout, worked out here from its text.
+std::array<std::uint8_t, 16> storedIdentity(std::string_view text) {
+    auto byteAt = [&](std::size_t at) {
+        return static_cast<std::uint8_t>(std::stoul(std::string(text.substr(at, 2)), nullptr, 16));
     };
-    return layouts;
+    std::array<std::uint8_t, 16> out{};
+    const std::size_t group1[] = {6, 4, 2, 0}, group2[] = {11, 9}, group3[] = {16, 14};
+    const std::size_t rest[] = {19, 21, 24, 26, 28, 30, 32, 34};
+    std::size_t i = 0;
+    for (std::size_t at : group1) out[i++] = byteAt(at);
+    for (std::size_t at : group2) out[i++] = byteAt(at);
+    for (std::size_t at : group3) out[i++] = byteAt(at);
+    for (std::size_t at : rest) out[i++] = byteAt(at);
+    return out;
+}
+
+const fixed::FormIdentities& identitiesOf(std::string_view form) {
+    for (const fixed::FormIdentities& ids : fixed::kFormIdentities)
+        if (ids.form == form) return ids;
+    throw std::invalid_argument("no form " + std::string(form));
+}
+
+void putU32(Bytes& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 fmt::FormDescription read(std::span<const std::uint8_t> bytes) {
@@ -76,121 +94,161 @@ std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
-TEST(RealDescriptions, SizesHeaderAndRecordsInStoredOrder) {
-    for (const FormLayout& form : forms()) {
-        SCOPED_TRACE(form.name);
-        ASSERT_EQ(form.bytes.size(), form.totalSize);
-        EXPECT_EQ(u32At(form.bytes, 89) + 89, form.totalSize);
-        const fmt::FormDescription d = read(form.bytes);
-        EXPECT_EQ(d.header.highestControlIndex, form.highestControlIndex);
-        EXPECT_EQ(d.header.formId, form.formId);
-        EXPECT_EQ(d.header.interfaceId, form.interfaceId);
-        EXPECT_EQ(d.header.classId, rt::classid::kForm);
-        EXPECT_EQ(d.form.name, form.name);
-        EXPECT_EQ(d.form.size, form.formRecordSize);
-        ASSERT_EQ(d.controls.size(), form.controls.size());
-        for (std::size_t i = 0; i < form.controls.size(); ++i) {
-            EXPECT_EQ(d.controls[i].name, form.controls[i].name);
-            EXPECT_EQ(d.controls[i].index, form.controls[i].index) << form.controls[i].name;
-            EXPECT_EQ(d.controls[i].classByte, form.controls[i].classByte) << form.controls[i].name;
-            EXPECT_EQ(d.controls[i].size, form.controls[i].recordSize) << form.controls[i].name;
-        }
-        EXPECT_EQ(form.bytes[form.totalSize - 2], fmt::kLastControl);
-        EXPECT_EQ(form.bytes[form.totalSize - 1], fmt::kEndOfDescription);
-    }
+std::vector<std::uint8_t> opcodesOf(const fmt::Record& record) {
+    std::vector<std::uint8_t> opcodes;
+    for (const fmt::Property& p : record.properties) opcodes.push_back(p.opcode);
+    return opcodes;
 }
 
-TEST(RealDescriptions, FormRecordProperties) {
-    const std::uint8_t nine[] = {0x01, 0x00, 0x42, 0x00, 0x23, 0xff, 0xff, 0xff, 0xff};
-    for (const FormLayout& form : forms()) {
-        SCOPED_TRACE(form.name);
-        const fmt::FormDescription d = read(form.bytes);
-        const bool slike = form.name == "frmSlike";
-        ASSERT_EQ(d.form.properties.size(), 5u);
-        EXPECT_EQ(*d.form.get<std::string_view>(op::form::kCaption), "Form1");
-        EXPECT_TRUE(std::ranges::equal(d.form.get<fmt::FixedBytes>(op::form::kIconAndFlags)->bytes, nine));
-        EXPECT_EQ(*d.form.get<std::string_view>(op::form::kSecondText), "Form1");
-        EXPECT_EQ(*d.form.get<fmt::Rect>(op::form::kClientArea),
-                  (slike ? fmt::Rect{60, 345, 8985, 5670} : fmt::Rect{60, 345, 9195, 9435}));
-        EXPECT_EQ(*d.form.get<std::uint8_t>(op::form::kStartUpPosition), slike ? 3 : 2);
-    }
+void expectRect(const fmt::Record& record, std::uint8_t opcode, const fixed::Rect& want) {
+    const auto* rect = record.get<fmt::Rect>(opcode);
+    ASSERT_NE(rect, nullptr) << record.name;
+    EXPECT_EQ((std::array{rect->left, rect->top, rect->width, rect->height}),
+              (std::array{want.left, want.top, want.width, want.height}))
+        << record.name;
 }
 
-struct ControlValues {
-    std::string_view caption;  // empty for the image
-    fmt::Rect rect;
-    int tabPlace;  // -1 for the image
+class EachDescription : public testing::TestWithParam<fixed::DescriptionValues> {
+protected:
+    std::span<const std::uint8_t> bytes = storedDescription(GetParam().form);
 };
 
-TEST(RealDescriptions, ControlCaptionsPlacesAndTabOrder) {
-    const std::map<std::string_view, ControlValues> expected = {
-        {"Command4", {"Uradi nesto (Form2)", {2400, 5040, 4455, 495}, 4}},
-        {"Command3", {"Uradi nesto(Form3)", {2400, 6000, 4455, 495}, 3}},
-        {"Command1", {"Uradi nesto (Form1)", {2400, 4080, 4455, 495}, 2}},
-        {"Label2", {"Dobrodosli u nas genijalni program!", {120, 2520, 8895, 735}, 1}},
-        {"Label1",
-         {"Logo neke firme ucitan u svaku formu za vreme dizajna- nema problema sa Unloadom:", {240, 1920, 8655, 375}, 0}},
-        {"Image1", {"", {120, 0, 5745, 1860}, -1}},
-    };
-    for (const FormLayout& form : forms()) {
-        SCOPED_TRACE(form.name);
-        for (const fmt::Record& c : read(form.bytes).controls) {
-            const ControlValues& want = expected.at(c.name);
-            const auto rectOpcode = c.classByte == ClassByte::Image   ? op::image::kRect
-                                    : c.classByte == ClassByte::Label ? op::label::kRect
-                                                                      : op::button::kRect;
-            fmt::Rect rect = want.rect;
-            if (form.name == "frmSlike") rect.left = rect.top = 240;
-            EXPECT_EQ(*c.get<fmt::Rect>(rectOpcode), rect) << c.name;
-            if (want.tabPlace < 0) continue;
-            const bool label = c.classByte == ClassByte::Label;
-            EXPECT_EQ(*c.get<std::string_view>(label ? op::label::kCaption : op::button::kCaption), want.caption);
-            const auto tabOpcode = label ? op::label::kTabPlace : op::button::kTabPlace;
-            EXPECT_EQ(*c.get<std::uint16_t>(tabOpcode), want.tabPlace) << c.name;
-            EXPECT_EQ(c.find(op::label::kFont) != nullptr, c.name == "Label2") << c.name;
+TEST_P(EachDescription, HeaderIsTheFixedBytes) {
+    const fixed::DescriptionValues& want = GetParam();
+    const fixed::FormIdentities& ids = identitiesOf(want.form);
+    ASSERT_EQ(bytes.size(), want.totalSize);
+    Bytes header(fixed::kMagic.begin(), fixed::kMagic.end());
+    header.push_back(want.highestControlIndex);
+    for (const auto& id : {storedIdentity(ids.formIdentity), storedIdentity(ids.interfaceIdentity),
+                           storedIdentity(fixed::kFormClass)})
+        header.insert(header.end(), id.begin(), id.end());
+    header.resize(header.size() + fixed::kReservedBytes, 0);
+    ASSERT_EQ(header.size(), fixed::kRemainingLengthOffset);
+    putU32(header, want.remainingLength);
+    ASSERT_EQ(header.size(), fixed::kHeaderSize);
+    EXPECT_TRUE(std::ranges::equal(bytes.first(fixed::kHeaderSize), header));
+    EXPECT_EQ(storedIdentity(fixed::kFormClass), fixed::kFormClassStored);
+    EXPECT_EQ(want.remainingLength + fixed::kRemainingLengthOffset, want.totalSize);
+}
+
+TEST_P(EachDescription, RecordsInStoredOrderWithTheirSequenceCodes) {
+    const fixed::DescriptionValues& want = GetParam();
+    const fmt::FormDescription d = read(bytes);
+    EXPECT_EQ(d.form.offset, fixed::kHeaderSize);
+    EXPECT_EQ(d.form.index, 0);
+    EXPECT_EQ(d.form.name, want.form);
+    EXPECT_EQ(static_cast<int>(d.form.classByte), classNamed("Form").classByte);
+    EXPECT_EQ(d.form.size, want.formRecordSize);
+    EXPECT_EQ(bytes[d.form.offset + d.form.size], fixed::kControlsFollow);
+    ASSERT_EQ(d.controls.size(), want.controls.size());
+    std::size_t position = 0;
+    for (const fixed::StoredControl& c : want.controls) {
+        const fmt::Record& stored = d.controls[position++];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stored.name, c.name);
+        EXPECT_EQ(stored.index, c.index);
+        EXPECT_EQ(static_cast<int>(stored.classByte), classNamed(c.className).classByte);
+        EXPECT_EQ(stored.size, c.recordSize);
+        EXPECT_EQ(bytes[stored.offset + stored.size - 1], fixed::kClosingByte);
+        const bool last = position == want.controls.size();
+        EXPECT_EQ(bytes[stored.offset + stored.size], last ? fixed::kLastControl : fixed::kAnotherControl);
+    }
+    EXPECT_EQ(bytes.back(), fixed::kEnd);
+}
+
+TEST_P(EachDescription, FormRecordProperties) {
+    const fixed::DescriptionValues& want = GetParam();
+    const fmt::Record form = read(bytes).form;
+    std::vector<std::uint8_t> opcodes;
+    for (const fixed::Property& p : classNamed("Form").properties) opcodes.push_back(p.opcode);
+    EXPECT_EQ(opcodesOf(form), opcodes);
+    EXPECT_EQ(*form.get<std::string_view>(opcodeOf("Form", "Caption")), fixed::kTitle);
+    EXPECT_TRUE(std::ranges::equal(form.get<fmt::FixedBytes>(opcodeOf("Form", "nine bytes"))->bytes, fixed::kNineBytes));
+    EXPECT_EQ(*form.get<std::string_view>(opcodeOf("Form", "second text")), fixed::kTitle);
+    expectRect(form, opcodeOf("Form", "client area"), want.clientArea);
+    EXPECT_EQ(*form.get<std::uint8_t>(opcodeOf("Form", "StartUpPosition")), want.startUpPosition);
+    // The title as stored, right after its opcode.
+    const std::size_t caption = form.find(opcodeOf("Form", "Caption"))->offset + 1;
+    EXPECT_TRUE(std::ranges::equal(bytes.subspan(caption, fixed::kForm1Text.size()), fixed::kForm1Text));
+}
+
+TEST_P(EachDescription, ControlCaptionsPlacesTabOrderAndFont) {
+    for (const fmt::Record& c : read(bytes).controls) {
+        SCOPED_TRACE(c.name);
+        const fixed::ControlValues& want = controlValues(c.name);
+        if (c.name == "Image1") {
+            EXPECT_EQ(opcodesOf(c), (std::vector<std::uint8_t>{opcodeOf("Image", "Picture"), opcodeOf("Image", "Rect")}));
+            expectRect(c, opcodeOf("Image", "Rect"), GetParam().form == "frmSlike" ? fixed::kFrmSlikeImage : want.rect);
+            continue;
         }
+        const std::string_view className = c.name.starts_with("Label") ? "Label" : "CommandButton";
+        std::vector<std::uint8_t> opcodes = {opcodeOf(className, "Caption"), opcodeOf(className, "Rect"),
+                                             opcodeOf(className, "tab place")};
+        if (c.name == "Label2") opcodes.push_back(opcodeOf("Label", "Font"));
+        EXPECT_EQ(opcodesOf(c), opcodes);
+        EXPECT_EQ(*c.get<std::string_view>(opcodeOf(className, "Caption")), want.caption);
+        expectRect(c, opcodeOf(className, "Rect"), want.rect);
+        EXPECT_EQ(*c.get<std::uint16_t>(opcodeOf(className, "tab place")), want.tabPlace);
     }
 }
 
+TEST_P(EachDescription, Label2sFontBytesCloseItsRecord) {
+    const fmt::FormDescription d = read(bytes);
+    if (GetParam().form == "frmSlike") {
+        EXPECT_EQ(std::ranges::find(d.controls, "Label2", &fmt::Record::name), d.controls.end());
+        return;
+    }
+    const fmt::Record& label2 = control(d, "Label2");
+    const auto& font = fixed::kLabel2FontThenClosingByte;
+    EXPECT_TRUE(std::ranges::equal(recordBytes(bytes, label2).last(font.size()), font));
+    EXPECT_EQ(label2.find(opcodeOf("Label", "Font"))->offset, label2.offset + label2.size - font.size() - 1);
+    const auto* read = label2.get<fmt::FontRecord>(opcodeOf("Label", "Font"));
+    ASSERT_NE(read, nullptr);
+    const fixed::FontValues& want = fixed::kLabel2Font;
+    EXPECT_EQ(read->version, want.version);
+    EXPECT_EQ(read->charset, want.charset);
+    EXPECT_EQ(read->styleFlags, want.styleFlags);
+    EXPECT_EQ(read->weight, want.weight);
+    EXPECT_EQ(read->sizeTenThousandths, want.sizeTenThousandths);
+    EXPECT_EQ(read->name, want.name);
+}
+
+TEST_P(EachDescription, CarriesItsOwnCopyOfTheLogo) {
+    const fmt::FormDescription d = read(bytes);
+    const fmt::Record& image = control(d, "Image1");
+    const fmt::Property* picture = image.find(opcodeOf("Image", "Picture"));
+    ASSERT_NE(picture, nullptr);
+    const std::size_t at = picture->offset + 1;
+    EXPECT_EQ(u32At(bytes, at), fixed::kPictureStreamLength);
+    EXPECT_TRUE(std::ranges::equal(bytes.subspan(at + 4, 4), fixed::kPictureStreamMagic));
+    EXPECT_EQ(u32At(bytes, at + 8), fixed::kPictureFileLength);
+    EXPECT_EQ(image.size - (1 + 4 + fixed::kPictureStreamLength), fixed::kImageRecordBytesBesideThePicture);
+    const Bytes logo = [] {
+        std::ifstream in(LORVANE_LOGO_FILE, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    EXPECT_TRUE(std::ranges::equal(bytes.subspan(at + 12, fixed::kPictureFileLength), logo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, EachDescription, testing::ValuesIn(fixed::kDescriptions),
+                         [](const auto& info) { return std::string(info.param.form); });
+
 TEST(RealDescriptions, FrmSlikeFormRecordBytes) {
-    const Bytes expected = {0x41, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 'f', 'r', 'm', 'S', 'l', 'i', 'k', 'e', 0x00, 0x0d,
-                            0x01, 0x05, 0x00, 'F', 'o', 'r', 'm', '1', 0x00,
-                            0x19, 0x01, 0x00, 0x42, 0x00, 0x23, 0xff, 0xff, 0xff, 0xff,
-                            0x24, 0x05, 0x00, 'F', 'o', 'r', 'm', '1', 0x00,
-                            0x35, 60, 0, 0, 0, 0x59, 0x01, 0, 0, 0x19, 0x23, 0, 0, 0x26, 0x16, 0, 0,
-                            0x46, 0x03, 0xff};
-    ASSERT_EQ(expected.size(), 65u);
-    EXPECT_TRUE(std::ranges::equal(std::span(fd::kFrmSlike).subspan(93, 65), expected));
-    EXPECT_EQ(fd::kFrmSlike[93 + 65], fmt::kControlsFollow);
+    EXPECT_TRUE(std::ranges::equal(std::span(fd::kFrmSlike).subspan(fixed::kHeaderSize, fixed::kFrmSlikeFormRecord.size()),
+                                   fixed::kFrmSlikeFormRecord));
+    EXPECT_EQ(fd::kFrmSlike[fixed::kHeaderSize + fixed::kFrmSlikeFormRecord.size()], fixed::kControlsFollow);
 }
 
 TEST(RealDescriptions, Command4RecordBytes) {
-    const Bytes expected = {0x35, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 'C', 'o', 'm', 'm', 'a', 'n', 'd', '4', 0x00, 0x04,
-                            0x01, 0x13, 0x00, 'U', 'r', 'a', 'd', 'i', ' ', 'n', 'e', 's', 't', 'o', ' ', '(', 'F', 'o',
-                            'r', 'm', '2', ')', 0x00,
-                            0x04, 0x60, 0x09, 0xb0, 0x13, 0x67, 0x11, 0xef, 0x01,
-                            0x11, 0x04, 0x00, 0xff};
-    ASSERT_EQ(expected.size(), 53u);
     const fmt::FormDescription d = read(fd::kFGlavni);
     const fmt::Record& command4 = control(d, "Command4");
-    EXPECT_TRUE(std::ranges::equal(recordBytes(fd::kFGlavni, command4), expected));
-    EXPECT_EQ(fd::kFGlavni[command4.offset + command4.size], fmt::kAnotherControl);
-}
-
-TEST(RealDescriptions, Label2FontBytesCloseTheRecord) {
-    const Bytes font = {0x25, 0x01, 0xee, 0x00, 0x00, 0xbc, 0x02, 0x80, 0xa9, 0x03, 0x00, 0x05, 'A', 'r', 'i', 'a', 'l', 0xff};
-    for (const FormLayout& form : forms()) {
-        if (form.name == "frmSlike") continue;
-        SCOPED_TRACE(form.name);
-        const fmt::FormDescription d = read(form.bytes);
-        const fmt::Record& label2 = control(d, "Label2");
-        EXPECT_TRUE(std::ranges::equal(recordBytes(form.bytes, label2).last(font.size()), font));
-    }
+    EXPECT_TRUE(std::ranges::equal(recordBytes(fd::kFGlavni, command4), fixed::kCommand4Record));
+    EXPECT_EQ(fd::kFGlavni[command4.offset + command4.size], fixed::kAnotherControl);
 }
 
 TEST(RealDescriptions, Frm1AndFrm2DifferOnlyInNameAndIdentities) {
     ASSERT_EQ(std::size(fd::kFrm1), std::size(fd::kFrm2));
-    const std::size_t nameAt = 93 + 4 + 1 + 2;  // after the record size, the index and the name's length
+    const std::size_t nameAt = fixed::kHeaderSize + 4 + 1 + 2;  // after the record size, the index and the name's length
     for (std::size_t i = 0; i < std::size(fd::kFrm1); ++i) {
         const bool identity = i >= 5 && i < 37;
         const bool name = i >= nameAt && i < nameAt + 4;
@@ -198,31 +256,12 @@ TEST(RealDescriptions, Frm1AndFrm2DifferOnlyInNameAndIdentities) {
             ASSERT_EQ(fd::kFrm1[i], fd::kFrm2[i]) << "at offset " << i;
         }
     }
-    EXPECT_NE(read(fd::kFrm1).form.name, read(fd::kFrm2).form.name);
 }
 
 TEST(RealDescriptions, FGlavniFromLabel2OnIsFrm1FromLabel2On) {
     const std::size_t inMain = control(read(fd::kFGlavni), "Label2").offset;
     const std::size_t inFrm1 = control(read(fd::kFrm1), "Label2").offset;
     EXPECT_TRUE(std::ranges::equal(std::span(fd::kFGlavni).subspan(inMain), std::span(fd::kFrm1).subspan(inFrm1)));
-}
-
-TEST(RealDescriptions, EveryFormCarriesTheSamePictureStream) {
-    Bytes first;
-    for (const FormLayout& form : forms()) {
-        SCOPED_TRACE(form.name);
-        const fmt::FormDescription d = read(form.bytes);
-        const fmt::Record& image = control(d, "Image1");
-        const fmt::Property* picture = image.find(op::image::kPicture);
-        ASSERT_NE(picture, nullptr);
-        const std::size_t streamAt = picture->offset + 1 + 4;
-        const std::uint32_t streamLength = u32At(form.bytes, picture->offset + 1);
-        EXPECT_EQ(streamLength, 142910u);
-        EXPECT_EQ(image.size - (1 + 4 + streamLength), 25u);
-        const auto stream = form.bytes.subspan(streamAt, streamLength);
-        if (first.empty()) first.assign(stream.begin(), stream.end());
-        EXPECT_TRUE(std::ranges::equal(stream, first));
-    }
 }
 
 }  // namespace

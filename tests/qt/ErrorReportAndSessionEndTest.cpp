@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -43,6 +44,22 @@ TEST(ErrorReport, IsAModalCriticalMessageThatWaitsForOk) {
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
 }
 
+std::string signalName(int signal) {
+    switch (signal) {
+        case SIGTERM: return "SIGTERM";
+        case SIGINT: return "SIGINT";
+        case SIGHUP: return "SIGHUP";
+        case SIGQUIT: return "SIGQUIT";
+    }
+    return std::to_string(signal);
+}
+
+struct sigaction handlingOf(int signal) {
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    return now;
+}
+
 class SessionEnd : public testing::TestWithParam<int> {};
 
 TEST_P(SessionEnd, SignalReachesTheListenerOnceOnTheLoop) {
@@ -56,16 +73,45 @@ TEST_P(SessionEnd, SignalReachesTheListenerOnceOnTheLoop) {
     EXPECT_EQ(listener.sessionEndings, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, testing::Values(SIGTERM, SIGINT),
-                         [](const auto& info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT"); });
+// After the first signal the earlier handling is back, so a second one ends the run at once.
+TEST_P(SessionEnd, FirstSignalGivesBackTheEarlierHandling) {
+    const struct sigaction before = handlingOf(GetParam());
+    QtBackend backend;
+    RecordingListener listener;
+    backend.setListener(&listener);
+    listener.onSessionEnding = [&] { backend.quit(0); };
+    EXPECT_NE(handlingOf(GetParam()).sa_handler, before.sa_handler);
+    QTimer::singleShot(0, [] { std::raise(GetParam()); });
+    backend.runMessageLoop();
+    EXPECT_EQ(handlingOf(GetParam()).sa_handler, before.sa_handler);
+}
 
-TEST(SessionEnd, HandlersAreGoneWithTheBackend) {
-    struct sigaction before {};
-    sigaction(SIGTERM, nullptr, &before);
+TEST_P(SessionEnd, HandlersAreGoneWithTheBackend) {
+    const struct sigaction before = handlingOf(GetParam());
     { QtBackend backend; }
-    struct sigaction after {};
-    sigaction(SIGTERM, nullptr, &after);
-    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    EXPECT_EQ(handlingOf(GetParam()).sa_handler, before.sa_handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const auto& info) { return signalName(info.param); });
+
+// nohup starts a program with SIGHUP ignored so that it outlives its terminal.
+TEST(SessionEnd, AnIgnoredHangUpStaysIgnored) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    sigaction(SIGHUP, &ignore, &before);
+    {
+        QtBackend backend;
+        RecordingListener listener;
+        backend.setListener(&listener);
+        EXPECT_EQ(handlingOf(SIGHUP).sa_handler, SIG_IGN);
+        std::raise(SIGHUP);
+        QTest::qWait(20);
+        EXPECT_EQ(listener.sessionEndings, 0);
+    }
+    EXPECT_EQ(handlingOf(SIGHUP).sa_handler, SIG_IGN);
+    sigaction(SIGHUP, &before, nullptr);
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ class HeaderTest(unittest.TestCase):
     def test_carries_no_time_stamp(self):
         self.assertEqual(exe().pe.FILE_HEADER.TimeDateStamp, 0)
 
+    def test_is_stripped_of_symbols_and_debug_sections(self):
+        header = exe().pe.FILE_HEADER
+        self.assertEqual((header.PointerToSymbolTable, header.NumberOfSymbols), (0, 0), 'a COFF symbol table')
+        stripped = ('IMAGE_FILE_DEBUG_STRIPPED', 'IMAGE_FILE_LOCAL_SYMS_STRIPPED', 'IMAGE_FILE_LINE_NUMS_STRIPPED')
+        for flag in stripped:
+            self.assertTrue(header.Characteristics & pefile.IMAGE_CHARACTERISTICS[flag], f'{flag} is not set')
+        names = [section.Name.rstrip(b'\0').decode('ascii', 'replace') for section in exe().pe.sections]
+        # A section with a long name, such as .debug_info, is named "/4" and the like: an
+        # offset into the strings of the symbol table.
+        self.assertEqual([name for name in names if name.startswith(('.debug', '/'))], [], f'sections {names}')
+        debug = exe().pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY['IMAGE_DIRECTORY_ENTRY_DEBUG']]
+        self.assertEqual(debug.Size, 0, 'a debug directory')
+
     def test_imports_only_system_dlls(self):
         dlls = {entry.dll.decode('ascii').lower() for entry in exe().pe.DIRECTORY_ENTRY_IMPORT}
         self.assertIn('user32.dll', dlls)

@@ -10,14 +10,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 'e2e'))
 
-from xsession import XSession  # noqa: E402
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XSession  # noqa: E402
 
 
 class WineSession(XSession):
     """The display and window manager of an XSession, plus a Wine prefix in work_dir."""
 
-    def __init__(self, work_dir):
-        super().__init__()
+    def __init__(self, work_dir, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
+        super().__init__(width, height)
         self.prefix = os.path.join(work_dir, 'wineprefix')
 
     def _start(self):
@@ -51,3 +51,17 @@ class WineSession(XSession):
         """As Windows ends the session: every window is asked and told (WM_QUERYENDSESSION, WM_ENDSESSION)."""
         subprocess.run(['wineboot', '--end-session'], env=self.env, check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def run_in_wine_session(out_dir, steps):
+    """Runs steps(session) in a fresh WineSession with its prefix under out_dir. A failed
+    check is printed and the screen kept as failure-screen.png; returns the exit status."""
+    with WineSession(os.path.join(out_dir, 'session')) as session:
+        try:
+            steps(session)
+        except AssertionError as failure:
+            print(f'FAILED: {failure}', file=sys.stderr)
+            session.save_screenshot(os.path.join(out_dir, 'failure-screen.png'))
+            return 1
+    print(f'passed; screenshots in {out_dir}')
+    return 0

@@ -13,7 +13,7 @@ import sys
 
 import pefile
 
-from desktop_session import WineSession
+from desktop_session import run_in_wine_session
 from resource_readers import read_icon_image
 from screen_images import differing_pixels
 from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until
@@ -218,15 +218,7 @@ def main():
     for old in os.listdir(out_dir):
         if old.endswith('.png'):
             os.remove(os.path.join(out_dir, old))
-    with WineSession(os.path.join(out_dir, 'session')) as session:
-        try:
-            walk(session, exe, out_dir)
-        except AssertionError as failure:
-            print(f'FAILED: {failure}', file=sys.stderr)
-            session.save_screenshot(os.path.join(out_dir, 'failure-screen.png'))
-            return 1
-    print(f'passed; screenshots in {out_dir}')
-    return 0
+    return run_in_wine_session(out_dir, lambda session: walk(session, exe, out_dir))
 
 
 if __name__ == '__main__':
