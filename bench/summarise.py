@@ -72,12 +72,31 @@ def duration(seconds):
     return f"{seconds / 1e-9:,.0f} ns"
 
 
-def startup_median(startup, program):
-    """Seconds to the first frame of the program whose path ends in `program`."""
+def startup_runs(startup, program):
+    """The program's times to its first frame, in seconds, round by round; None when it did not run."""
     for path, figures in startup.items():
         if os.path.basename(path) == program:
-            return figures["median_ms"] * 1e-3
+            return [ms * 1e-3 for ms in figures["runs_ms"]]
     return None
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def startup_row(table, what, startup, program, peer_name, peer, target):
+    """A start-up row: the medians of both, and the median of the ratios of the two
+    programs' runs in the same round, which a drift of the machine's load moves less
+    than the ratio of the medians."""
+    mine = startup_runs(startup, program)
+    theirs = startup_runs(startup, peer)
+    if mine is None or theirs is None or len(mine) != len(theirs):
+        table.ratio_row(what, mine and median(mine), peer_name, theirs and median(theirs), target)
+        return
+    table.ratio_row(what, median(mine), peer_name, median(theirs), target,
+                    ratio=median([a / b for a, b in zip(mine, theirs)]))
 
 
 def kibibytes(count):
@@ -89,11 +108,11 @@ class Table:
         self.rows = []
         self.missed = []
 
-    def ratio_row(self, what, measured, peer_name, peer, target):
+    def ratio_row(self, what, measured, peer_name, peer, target, ratio=None):
         if measured is None or peer is None:
             self.rows.append((what, duration(measured), f"{peer_name}: {duration(peer)}", "—", f"≤ {target:.2f}×", "not measured"))
             return
-        ratio = measured / peer
+        ratio = measured / peer if ratio is None else ratio
         met = ratio <= target
         if not met:
             self.missed.append(what)
@@ -143,13 +162,12 @@ def main():
     table.memory_row(f"Resident growth, {early:,} → {late:,} round trips",
                      memory["growth"] if memory else None,
                      memory_hand["growth"] if memory_hand else None, 64 * 1024)
-    first_frame = startup_median(startup, "Lorvane1")
-    table.ratio_row("Start-up to the first frame of FGlavni", first_frame,
-                    "same window by hand", startup_median(startup, "bench_hand_written_window"), 1.00)
-    table.ratio_row("Start-up against the toolkit's floor", first_frame,
-                    "Qt window with one line of text", startup_median(startup, "bench_one_line_window"), 1.10)
-    table.ratio_row("Start-up of Lorvane1.exe on Wine to its first frame", startup_median(wine, "Lorvane1.exe"),
-                    "same window by hand in Win32", startup_median(wine, "bench_win32_hand_window.exe"), 1.05)
+    startup_row(table, "Start-up to the first frame of FGlavni", startup, "Lorvane1",
+                "same window by hand", "bench_hand_written_window", 1.00)
+    startup_row(table, "Start-up against the toolkit's floor", startup, "Lorvane1",
+                "Qt window with one line of text", "bench_one_line_window", 1.10)
+    startup_row(table, "Start-up of Lorvane1.exe on Wine to its first frame", wine, "Lorvane1.exe",
+                "same window by hand in Win32", "bench_win32_hand_window.exe", 1.05)
     table.print()
     print()
     print("Targets not met: " + ("; ".join(table.missed) if table.missed else "none"))

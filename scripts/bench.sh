@@ -10,9 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-repetitions=45 early=100 late=10000 rounds=20
+repetitions=45 early=100 late=10000 rounds=30
 if [[ "${1:-}" == "--quick" ]]; then
-    repetitions=12 late=1000 rounds=6
+    repetitions=12 late=1000 rounds=8
 elif [[ $# -gt 0 ]]; then
     echo "usage: bash scripts/bench.sh [--quick]" >&2
     exit 2
