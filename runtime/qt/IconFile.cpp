@@ -12,7 +12,7 @@ constexpr std::size_t kEntrySize = 16;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::uint16_t kTypeIcon = 1;
 
-// Little-endian reads that fail, rather than read past the end.
+// Little-endian reads at offsets that has() has vouched for.
 class Bytes {
 public:
     explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}

@@ -180,8 +180,8 @@ const QPixmap* QtBackend::decodedPicture(std::span<const std::uint8_t> bitmapFil
 }
 
 // Every control of every load takes a font, and making a QFont from its family's
-// name and its properties took a fifth of building a label: each distinct spec
-// is made once. A QFont is a value that the controls copy, not a control.
+// name and its properties took a fifth of building a label: each distinct
+// FontSpec is made once. A QFont is a value that the controls copy, not a control.
 const QFont& QtBackend::font(const FontSpec& spec) {
     FontSpec properties = spec;
     properties.family = {};
