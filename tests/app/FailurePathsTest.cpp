@@ -24,14 +24,8 @@ TEST_P(FailurePaths, ReportAndEndWithEverythingGivenBack) {
     std::optional<StateAtReport> seen;
     std::string text;
     backend.onReport = [&] {
-        rt::Form* main = slotOf("FGlavni");
-        rt::Form* target = slotOf(c.target);
-        seen = StateAtReport{.mainLoaded = main && main->isLoaded(),
-                             .targetInSlot = target != nullptr,
-                             .targetLoaded = target && target->isLoaded(),
-                             .globalInSlot = app::defaultInstances.global != nullptr,
-                             .mainReferences = main ? main->referenceCount() : 0,
-                             .targetReferences = target ? target->referenceCount() : 0};
+        seen = testing_support::stateAtReport(slotOf("FGlavni"), slotOf(c.target),
+                                              app::defaultInstances.global != nullptr);
         text = backend.reports.back().second;
     };
     const std::uint16_t button = buttonOpening(c.target);

@@ -38,14 +38,7 @@ TEST_P(FailureReport, IsAModalBoxShownWithTheStateAtTheFaultAndTheRunEndsCleanly
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     onReport = [&](QMessageBox& box) {
-        rt::Form* main = slotOf("FGlavni");
-        rt::Form* target = slotOf(c.target);
-        seen = StateAtReport{.mainLoaded = main && main->isLoaded(),
-                             .targetInSlot = target != nullptr,
-                             .targetLoaded = target && target->isLoaded(),
-                             .globalInSlot = globalSlot() != nullptr,
-                             .mainReferences = main ? main->referenceCount() : 0,
-                             .targetReferences = target ? target->referenceCount() : 0};
+        seen = testing_support::stateAtReport(slotOf("FGlavni"), slotOf(c.target), globalSlot() != nullptr);
         mainOnScreen = visibleWindow("FGlavni") != nullptr;
         targetOnScreen = visibleWindow(c.target) != nullptr;
         title = box.windowTitle();

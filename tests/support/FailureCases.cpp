@@ -258,7 +258,7 @@ constexpr std::array kCases = {
 };
 
 // Each broken at a different place; the report gives the reader's offset.
-constexpr Fault kBrokenAsStored = {.brokenDescription = true};
+constexpr Fault kBrokenAsStored = {};  // nothing is armed: the program stores the broken copy
 constexpr std::array kBrokenCases = {
     FailureCase{.name = "Frm1DescriptionHasAControlOfNoClass",
                 .fault = kBrokenAsStored,

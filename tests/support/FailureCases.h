@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Form.h"
 #include "runtime/core/OperationHook.h"
 
 // The failures of a handler's steps, and what stands while their report is up:
@@ -25,15 +26,25 @@ struct StateAtReport {
     bool operator==(const StateAtReport&) const = default;
 };
 
+// The state read off the slots of the main form and of the target, and whether
+// the global object's slot is filled.
+inline StateAtReport stateAtReport(const rt::Form* main, const rt::Form* target, bool globalInSlot) {
+    return {.mainLoaded = main && main->isLoaded(),
+            .targetInSlot = target != nullptr,
+            .targetLoaded = target && target->isLoaded(),
+            .globalInSlot = globalInSlot,
+            .mainReferences = main ? main->referenceCount() : 0,
+            .targetReferences = target ? target->referenceCount() : 0};
+}
+
 // What fails, once. The operation hook refuses an operation before it does
 // anything (with 0x80004005); the back end refuses one of its calls (with
-// 0x8007000E); or the target's stored description is broken (in the test
-// program that stores it so).
+// 0x8007000E); or, with neither armed, the target's stored description is
+// broken (in the test program that stores it so).
 struct Fault {
     rt::Operation operation = rt::Operation::Show;
     const char* object = nullptr;       // the hook refuses `operation` on this object
     const char* backendCall = nullptr;  // or the back end refuses this call: "createWindow", "addLabel", ...
-    bool brokenDescription = false;     // or nothing is armed: the description is broken as stored
 };
 
 struct FailureCase {
