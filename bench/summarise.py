@@ -12,6 +12,7 @@ of the phases of one form load, ours against the floor's.
 import json
 import os
 import sys
+from statistics import median
 
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
@@ -42,18 +43,19 @@ PHASES = [("read", "read the description"), ("check", "check it against the proj
 
 
 def print_phases(ours, floor):
-    """Microseconds of each phase of one load (the benchmarks' PHASE_us counters)."""
+    """Microseconds of each phase of one load (the benchmarks' PHASE_us counters),
+    then the median of the whole load, as the table of figures gives it."""
     print("| phase of one load of FGlavni | from its description | same window by hand | difference |")
     print("|---|---|---|---|")
-    totals = [0.0, 0.0]
     for key, what in PHASES:
         mine = (ours or {}).get(key + "_us")
         theirs = (floor or {}).get(key + "_us")
-        totals[0] += mine or 0.0
-        totals[1] += theirs or 0.0
         difference = "—" if mine is None else f"{mine - (theirs or 0.0):+.1f} µs"
         print(f"| {what} | {microseconds(mine)} | {microseconds(theirs, '—')} | {difference} |")
-    print(f"| the whole load | {totals[0]:.1f} µs | {totals[1]:.1f} µs | {totals[0] - totals[1]:+.1f} µs |")
+    mine, theirs = seconds(ours), seconds(floor)
+    mine, theirs = (None if s is None else s * 1e6 for s in (mine, theirs))
+    difference = "—" if mine is None or theirs is None else f"{mine - theirs:+.1f} µs"
+    print(f"| the whole load | {microseconds(mine)} | {microseconds(theirs)} | {difference} |")
 
 
 def microseconds(value, missing="not measured"):
@@ -80,20 +82,14 @@ def startup_runs(startup, program):
     return None
 
 
-def median(values):
-    ordered = sorted(values)
-    middle = len(ordered) // 2
-    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
-
-
 def startup_row(table, what, startup, program, peer_name, peer, target):
     """A start-up row: the medians of both, and the median of the ratios of the two
     programs' runs in the same round, which a drift of the machine's load moves less
     than the ratio of the medians."""
     mine = startup_runs(startup, program)
     theirs = startup_runs(startup, peer)
-    if mine is None or theirs is None or len(mine) != len(theirs):
-        table.ratio_row(what, mine and median(mine), peer_name, theirs and median(theirs), target)
+    if mine is None or theirs is None:
+        table.ratio_row(what, median(mine) if mine else None, peer_name, median(theirs) if theirs else None, target)
         return
     table.ratio_row(what, median(mine), peer_name, median(theirs), target,
                     ratio=median([a / b for a, b in zip(mine, theirs)]))

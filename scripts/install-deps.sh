@@ -17,7 +17,7 @@ declare -A groups=(
     [windows]="g++-mingw-w64-i686 binutils-mingw-w64-i686 python3-pefile icoutils"
     [wine]="wine wine32:i386"
     [fuzz]="clang clang-14 libclang-rt-14-dev"
-    [bench]="qt6-tools-dev libqt6uitools6 libqt6opengl6-dev libx11-dev hyperfine"
+    [bench]="qt6-tools-dev libqt6uitools6 libqt6opengl6-dev libx11-dev"
 )
 
 wanted=()
