@@ -5,7 +5,7 @@ it does not, its frame starts at the work area's edge: the title bar stays on
 the screen, so the user can always move the window."""
 
 from formtest import CLIENT_SIZE, MAIN, FormsTestCase, opener_of
-from xsession import main
+from xsession import main, placement_problem
 
 # Halves of pixels round either way.
 CENTRING_SLACK = 1
@@ -18,22 +18,11 @@ class KeepsTheTitleBarOnTheScreen:
 
     def placement_on_work_area_problem(self, window, what):
         def check():
-            x, y, width, height = self.session.frame_rect(window)
-            area_x, area_y, area_width, area_height = self.session.work_area()
             client_width, client_height = self.session.client_rect(window)[2:]
             if (client_width, client_height) != tuple(self.SCALE * side for side in CLIENT_SIZE):
                 return f"{what}: client size {client_width}x{client_height}"
-            for axis, start, length, area_start, area_length in (("left", x, width, area_x, area_width),
-                                                                  ("top", y, height, area_y, area_height)):
-                if length <= area_length:
-                    off_centre = (2 * start + length - 2 * area_start - area_length) / 2
-                    if abs(off_centre) > CENTRING_SLACK * self.SCALE:
-                        return f"{what}: frame {x},{y} {width}x{height} fits but is {off_centre:+} px off centre " \
-                               f"along its {axis} in the work area {self.session.work_area()}"
-                elif start != area_start:
-                    return f"{what}: frame {x},{y} {width}x{height} does not fit and its {axis} edge is not " \
-                           f"the work area's {self.session.work_area()}"
-            return None
+            return placement_problem(self.session.frame_rect(window), self.session.work_area(), what,
+                                     CENTRING_SLACK * self.SCALE)
 
         return self.settled_problem(window, check)
 

@@ -33,6 +33,26 @@ POLL_SECONDS = 0.05
 _OPEN_SESSIONS = set()
 
 
+def placement_problem(frame, work_area, what, slack=1):
+    """None when the frame (x, y, width, height) is centred on the work area along
+    each side where it fits, within `slack` pixels, and starts at the work area's
+    edge where it does not, so that its title bar stays on the screen; else what
+    is wrong. Both back ends are held to this one rule."""
+    x, y, width, height = frame
+    area_x, area_y, area_width, area_height = work_area
+    for side, start, length, area_start, area_length in (("left", x, width, area_x, area_width),
+                                                          ("top", y, height, area_y, area_height)):
+        if length <= area_length:
+            off_centre = (2 * start + length - 2 * area_start - area_length) / 2
+            if abs(off_centre) > slack:
+                return f"{what}: frame {x},{y} {width}x{height} fits but is {off_centre:+} px off centre " \
+                       f"along its {side} in the work area {tuple(work_area)}"
+        elif start != area_start:
+            return f"{what}: frame {x},{y} {width}x{height} does not fit and its {side} edge is not " \
+                   f"the work area's {tuple(work_area)}"
+    return None
+
+
 def wait_until(probe, what, timeout=WAIT_SECONDS):
     """Polls probe() until it returns something true and returns that.
 

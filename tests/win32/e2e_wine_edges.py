@@ -15,12 +15,10 @@ import sys
 import unittest
 
 from desktop_session import WineSession
-from xsession import wait_until
+from xsession import placement_problem, wait_until
 
 SCREEN = (640, 480)
 BUTTONS = {'frm1': (160 + 148, 272 + 16), 'frm2': (160 + 148, 336 + 16), 'frm3': (160 + 148, 400 + 16)}
-# Half pixels round either way.
-CENTRING_SLACK = 1
 PLACEMENT_SECONDS = 5
 RUN_SECONDS = 60
 EXE, PROBE, OUT = None, None, None
@@ -134,23 +132,6 @@ class Edges(unittest.TestCase):
                     process.kill()
                     process.wait()
             return parse(read(log))
-
-
-def placement_problem(frame, work_area, what):
-    """None when the frame is centred along each side of the work area where it fits, and starts
-    at the work area's edge where it does not; else what is wrong."""
-    x, y, width, height = frame
-    area_x, area_y, area_width, area_height = work_area
-    for side, start, length, area_start, area_length in (('left', x, width, area_x, area_width),
-                                                          ('top', y, height, area_y, area_height)):
-        if length <= area_length:
-            off_centre = (2 * start + length - 2 * area_start - area_length) / 2
-            if abs(off_centre) > CENTRING_SLACK:
-                return f'{what}: frame {x},{y} {width}x{height} fits but is {off_centre:+} px off centre'
-        elif start != area_start:
-            return f'{what}: frame {x},{y} {width}x{height} does not fit and its {side} edge is not the ' \
-                   f'work area\'s {work_area}'
-    return None
 
 
 def read(log):
